@@ -1,0 +1,26 @@
+# GoogleTest for both builds: the native build takes Debian's installed libraries; the Windows
+# build compiles the sources that Debian's googletest package puts under /usr/src/googletest.
+if(VANTREL_WINDOWS)
+  set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+  find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
+
+# vantrel_add_test(name SOURCES... LIBS ...): one test program, registered with CTest. Under Wine
+# the program is one CTest test (each start of Wine costs a second or more); natively every
+# GoogleTest case is its own CTest test.
+function(vantrel_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  if(VANTREL_WINDOWS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "WINEDEBUG=-all")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
