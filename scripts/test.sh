@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Set-up, then every test: the native suite, the same suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the Windows build's tests under Wine in a virtual X server of
+# our own. Exits non-zero if anything fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+status=0
+run_tree() {
+  local tree=$1 jobs=$2
+  echo "== $tree: build" >&2
+  bash scripts/build.sh "$tree"
+  echo "== $tree: test" >&2
+  ctest --test-dir "build/$tree" --output-on-failure -j "$jobs" --timeout 900 || status=1
+}
+
+run_tree native "$(nproc)"
+# Any sanitizer report fails the run: halt_on_error makes it a failing exit status.
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  run_tree sanitize "$(nproc)"
+
+# Wine: a prefix of our own, one wineserver kept alive for the whole run, and an X server.
+export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
+display=""
+for n in $(seq 90 120); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  kill "$xvfb_pid" >/dev/null 2>&1 || true
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+wineboot -i >/dev/null 2>&1 || true
+wineserver -p >/dev/null 2>&1 || true
+# One at a time: the window tests look for each other's windows on one desktop.
+run_tree windows 1
+
+if [ "$status" -eq 0 ]; then echo "== all tests passed" >&2; else echo "== some tests FAILED" >&2; fi
+exit "$status"

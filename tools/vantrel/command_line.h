@@ -1,0 +1,28 @@
+// What every `vantrel` subcommand shares: its exit codes, the parsing of its arguments with CLI11
+// (--help prints and exits 0, a usage error prints one line and exits 2) and the error that
+// stands for bad input (one line on stderr naming the file and the fault, exit 1).
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vantrel::cli {
+
+enum ExitCode : int { kSuccess = 0, kBadInput = 1, kUsage = 2 };
+
+// Bad input or output: a file that cannot be read or written, a picture that cannot serve.
+// The message is the whole line: "FILE: fault".
+class InputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Parses `args` (what follows the subcommand's name) into `app`, then runs `body`. Turns help,
+// usage errors, InputError and the picture layer's errors into their exit codes and messages.
+int Run(CLI::App& app, const std::vector<std::string>& args, const std::function<int()>& body);
+
+}  // namespace vantrel::cli

@@ -1,0 +1,51 @@
+// `vantrel`: the program's core without its window. It runs recognition and tracking over still
+// images of the game window, simulates the game, and shows what the overlay would show.
+#include <cstring>
+#include <iostream>
+#include <string_view>
+
+#include "tools/vantrel/command_line.h"
+#include "tools/vantrel/commands.h"
+
+namespace {
+
+struct Subcommand {
+  std::string_view name;
+  std::string_view summary;
+  int (*run)(const std::vector<std::string>&);
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"fingerprints", "print the 54 template fingerprints", vantrel::RunFingerprints},
+    {"read-row", "read a fanned row of cards from a picture of the game window",
+     vantrel::RunReadRow},
+    {"count-hand", "count the backs of a stack in a picture of the game window",
+     vantrel::RunCountHand},
+};
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: vantrel SUBCOMMAND [ARGS...]\n\nsubcommands:\n";
+  for (const Subcommand& s : kSubcommands) {
+    out << "  " << s.name << std::string(14 - s.name.size(), ' ') << s.summary << '\n';
+  }
+  out << "\n'vantrel SUBCOMMAND --help' tells more.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    PrintUsage(std::cerr);
+    return vantrel::cli::kUsage;
+  }
+  const std::string_view name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintUsage(std::cout);
+    return vantrel::cli::kSuccess;
+  }
+  for (const Subcommand& s : kSubcommands) {
+    if (s.name == name) return s.run(std::vector<std::string>(argv + 2, argv + argc));
+  }
+  std::cerr << "vantrel: unknown subcommand '" << name << "' (see vantrel --help)\n";
+  return vantrel::cli::kUsage;
+}

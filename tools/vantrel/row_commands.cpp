@@ -1,0 +1,78 @@
+// `vantrel read-row` and `vantrel count-hand`: the row reader and the hand-size gauge on one
+// region of a still image of the game window, whose width stands for the window's width.
+#include <iostream>
+
+#include "graphics/image_files.h"
+#include "recognition/card_row_reader.h"
+#include "resources/program_pictures.h"
+#include "shell/still_image_context.h"
+#include "tools/vantrel/command_line.h"
+#include "tools/vantrel/commands.h"
+
+namespace vantrel {
+namespace {
+
+struct RegionArgs {
+  std::string image;
+  Rect region;
+};
+
+void AddRegionArgs(CLI::App& app, RegionArgs& a) {
+  app.add_option("IMAGE", a.image, "picture of the game window (BMP or PNG)")->required();
+  app.add_option("LEFT", a.region.Left, "region's left column")->required();
+  app.add_option("TOP", a.region.Top, "region's top row")->required();
+  app.add_option("RIGHT", a.region.Right, "region's right column, exclusive")->required();
+  app.add_option("BOTTOM", a.region.Bottom, "region's bottom row, exclusive")->required();
+  app.footer("Coordinates count from the picture's top-left corner; put -- before negative ones.");
+}
+
+// The picture, with the region checked against it: a region must hold pixels and overlap the
+// picture; beyond that, what lies outside the picture reads as not black.
+StillImageContext OpenPicture(const RegionArgs& a) {
+  Bitmap picture = LoadImageFile(a.image);
+  const Rect& r = a.region;
+  if (r.Width() <= 0 || r.Height() <= 0) {
+    throw cli::InputError(a.image + ": the region holds no pixels");
+  }
+  if (r.Right <= 0 || r.Bottom <= 0 || r.Left >= picture.Width() || r.Top >= picture.Height()) {
+    throw cli::InputError(a.image + ": the region lies outside the " +
+                          std::to_string(picture.Width()) + " x " +
+                          std::to_string(picture.Height()) + " picture");
+  }
+  if (static_cast<long long>(r.Width()) * r.Height() > static_cast<long long>(Bitmap::kMaxPixels) ||
+      r.Width() > Bitmap::kMaxSide || r.Height() > Bitmap::kMaxSide) {
+    throw cli::InputError(a.image + ": the region is larger than allowed");
+  }
+  return StillImageContext(std::move(picture));
+}
+
+}  // namespace
+
+int RunReadRow(const std::vector<std::string>& args) {
+  CLI::App app("Reads a fanned row of face-up cards in a region and prints their card codes, "
+               "left to right, joined by commas (\"-1\" for a card it does not recognise).",
+               "vantrel read-row");
+  RegionArgs a;
+  AddRegionArgs(app, a);
+  return cli::Run(app, args, [&] {
+    StillImageContext context = OpenPicture(a);
+    const TemplateBank bank = BuildTemplateBank(LoadProgramPictures().imgTemplet);
+    std::cout << ReadCardRow(context, bank, a.region).CommaText() << '\n';
+    return cli::kSuccess;
+  });
+}
+
+int RunCountHand(const std::vector<std::string>& args) {
+  CLI::App app("Measures the vertical stack of card backs through a region's centre column and "
+               "prints the number of cards it holds (0 or less when there is no stack).",
+               "vantrel count-hand");
+  RegionArgs a;
+  AddRegionArgs(app, a);
+  return cli::Run(app, args, [&] {
+    StillImageContext context = OpenPicture(a);
+    std::cout << CountHandCards(context, a.region) << '\n';
+    return cli::kSuccess;
+  });
+}
+
+}  // namespace vantrel
