@@ -1,0 +1,123 @@
+// Picture files on disk: reading with a size cap and format detection by signature, writing
+// through a temporary file in the target's folder that is renamed into place. POSIX file calls
+// (native tools only) give exclusive creation of the temporary file and honest write errors.
+#include "graphics/image_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "graphics/png_file.h"
+
+namespace vantrel {
+namespace {
+
+// Far above any picture the system makes, low enough that a stray huge file is not read whole.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} << 20;
+
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::string Lower(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+std::vector<std::uint8_t> ReadWhole(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) throw ImageFileError("no such file");
+  if (!std::filesystem::is_regular_file(status)) throw ImageFileError("not a file");
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) throw ImageFileError("cannot read: " + ec.message());
+  if (size > kMaxFileBytes) {
+    throw ImageFileError("file of " + std::to_string(size) + " bytes is larger than allowed");
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ImageFileError("cannot open");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in.gcount() != static_cast<std::streamsize>(bytes.size())) {
+    throw ImageFileError("cannot read the whole file");
+  }
+  return bytes;
+}
+
+Bitmap Decode(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return DecodeBmp(bytes);
+  if (bytes.size() >= sizeof kPngSignature &&
+      std::equal(kPngSignature, kPngSignature + sizeof kPngSignature, bytes.begin())) {
+    return DecodePng(bytes);
+  }
+  throw ImageFileError("not a BMP or PNG picture");
+}
+
+std::string ErrnoText() {
+  return std::error_code(errno, std::generic_category()).message();
+}
+
+// Writes all of `bytes` to a new file at `path`, which must not exist yet. Throws
+// std::runtime_error with the system's reason; the caller removes what may have been made.
+void WriteNewFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error(ErrnoText());
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::string reason = n < 0 ? ErrnoText() : "nothing written";
+      ::close(fd);
+      throw std::runtime_error(reason);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) throw std::runtime_error(ErrnoText());
+}
+
+std::filesystem::path TempPathBeside(const std::filesystem::path& path) {
+  std::random_device random;
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%08x", static_cast<long>(::getpid()), random());
+  std::filesystem::path temp = path;
+  temp += suffix;
+  return temp;
+}
+
+}  // namespace
+
+Bitmap LoadImageFile(const std::filesystem::path& path) {
+  try {
+    return Decode(ReadWhole(path));
+  } catch (const ImageFileError& e) {
+    throw ImageFileError(path.string() + ": " + e.what());
+  }
+}
+
+void SaveImageFile(const std::filesystem::path& path, const Bitmap& image) {
+  const std::string extension = Lower(path.extension().string());
+  if (extension != ".png" && extension != ".bmp") {
+    throw ImageFileError(path.string() + ": cannot write: unknown picture type \"" +
+                         path.extension().string() + "\" (use .png or .bmp)");
+  }
+  const std::filesystem::path temp = TempPathBeside(path);
+  try {
+    WriteNewFile(temp, extension == ".png" ? EncodePng(image) : EncodeBmp24(image));
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) throw std::runtime_error(ec.message());
+  } catch (const std::exception& e) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    throw ImageFileError(path.string() + ": cannot write: " + e.what());
+  }
+}
+
+}  // namespace vantrel
