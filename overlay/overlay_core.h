@@ -1,0 +1,87 @@
+// The portable part of the overlay form: everything the overlay does except being a window. The
+// Win32 overlay (TfrmInsertType) owns one OverlayCore and forwards its handlers to it:
+//
+//   FormCreate           construct the OverlayCore (surface set-up, fresh OverlayTrackerState)
+//   FormShow             core.FormShow(), and hide the taskbar button; then place the exit
+//                        button at core.ExitButtonRect() and repaint
+//   tmrWatchUpdateTimer  if (core.tmrWatchUpdateTimer()) enable tmrWatchCard
+//   tmrWatchCardTimer    disable tmrWatchCard, then core.tmrWatchCardTimer()
+//   WM_PAINT             core.ComposePicture(bitmap) and blit it at (0, 0)
+//   FormDestroy          destroy the OverlayCore
+// After FormShow and after every card step, the window repaints when Surface().Revision() has
+// changed. A click inside ExitButtonRect() (overlay coordinates) is imgBtnQuitClick.
+//
+// Lifetimes: the capture context, the pictures, the template bank and the LastingState are lent
+// and must outlive every call but the destructor (which touches none of them). The LastingState
+// lives as long as the program and is handed to every new overlay; all else starts fresh.
+#pragma once
+
+#include "graphics/bitmap.h"
+#include "overlay/renderer.h"
+#include "overlay/surface.h"
+#include "recognition/fingerprint.h"
+#include "resources/program_pictures.h"
+#include "shell/capture_context.h"
+#include "tracking/deal_tracker.h"
+#include "tracking/table_geometry.h"
+#include "tracking/tracker_state.h"
+
+namespace vantrel {
+
+// The state that outlives every overlay.
+struct LastingState {
+  ProgramTrackerState tracker;
+  RendererMemory renderer;
+};
+
+class OverlayCore final : private TrackerDrawing {
+ public:
+  // FormCreate: the surface (screen_width x 339, tiled with pictures.imgBG) and a fresh
+  // overlay tracker state. W is not known yet; it is read from the context when needed.
+  OverlayCore(CaptureContext& context, const ProgramPictures& pictures, const TemplateBank& bank,
+              LastingState& lasting, int screen_width);
+  OverlayCore(const OverlayCore&) = delete;
+  OverlayCore& operator=(const OverlayCore&) = delete;
+
+  // ClearSurface, the probe points from W (the context's width), Top 62 and the logo's width,
+  // StampLogo, and the exit button's place.
+  void FormShow();
+  // Copies imgLogo into the game window at LogoPos.
+  void StampLogo();
+  // The repaint watch: true when the pixel at LogoProbe is not exactly black, after stamping the
+  // logo again - the caller then arms tmrWatchCard. False (nothing done) while it is black.
+  bool tmrWatchUpdateTimer();
+  // One deal-tracker step; the caller has disabled tmrWatchCard.
+  void tmrWatchCardTimer() { tracker_.Step(); }
+
+  // The strip as the window shows it, W x 137 (W the context's width).
+  void ComposePicture(Bitmap& out) const;
+  Bitmap ComposePicture() const;
+
+  const Surface& GetSurface() const { return surface_; }
+  const ProbePoints& Probes() const { return probes_; }
+  // The exit button in overlay coordinates, as FormShow placed it.
+  Rect ExitButtonRect() const;
+  const OverlayTrackerState& DealPart() const { return deal_; }
+  DealTracker& Tracker() { return tracker_; }
+  Renderer& GetRenderer() { return renderer_; }
+
+ private:
+  void DrawUnseenRow() override { renderer_.DrawUnseenRow(); }
+  void DrawOpponentRows() override { renderer_.DrawOpponentRows(); }
+  void DrawCardCell(int index, CellMode mode, int x, int y) override {
+    renderer_.DrawCardCell(index, mode, x, y);
+  }
+  void ClearSurface() override { surface_.ClearSurface(context_.Width()); }
+
+  CaptureContext& context_;
+  const ProgramPictures& pictures_;
+  Surface surface_;
+  OverlayTrackerState deal_;
+  ProbePoints probes_{};
+  Point exit_button_{};
+  Renderer renderer_;
+  DealTracker tracker_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,59 @@
+// The deal tracker: one step per detected repaint of the game. It reads the deal probe and, as the
+// probes tell, starts a deal (hand sizes, landlord, own hand, bottom cards, backs), reads the play
+// areas, or ends the deal, updating the tracker state and asking for drawing.
+//
+// How the overlay drives it: the overlay's tmrWatchCard handler disables its timer, then calls
+// Step() once. Everything the step needs is lent at construction and must outlive the tracker:
+// the capture context (pixel reads and region captures of the game window), the template bank,
+// both parts of the tracker state, the drawing, and the probe points, which the overlay sets each
+// time it is shown (the tracker reads them through the reference at every step).
+#pragma once
+
+#include "graphics/geometry.h"
+#include "recognition/code_list.h"
+#include "recognition/fingerprint.h"
+#include "shell/capture_context.h"
+#include "tracking/table_geometry.h"
+#include "tracking/tracker_drawing.h"
+#include "tracking/tracker_state.h"
+
+namespace vantrel {
+
+// Appends to `target` each code of `source`, in order, that `target` does not hold yet.
+void MergePlayedCards(CodeList& target, const CodeList& source);
+
+// The landlord rule: -1 if the left hand holds more than 17 cards, else 1 if the right one does,
+// else 0.
+int LandlordFromHandSizes(int left_hand_size, int right_hand_size);
+
+class DealTracker {
+ public:
+  DealTracker(CaptureContext& context, const TemplateBank& bank, OverlayTrackerState& deal,
+              ProgramTrackerState& lasting, TrackerDrawing& drawing, const ProbePoints& probes);
+
+  // One tracker step (the body of tmrWatchCardTimer after its timer is disabled).
+  void Step();
+
+  // The operations of a step, public so they can be driven one by one.
+  void DealStart();
+  void TableRead();
+  void DealEnd();
+  // Reads the own hand and takes its cards off UnseenList, then redraws the unseen row.
+  void ScanOwnHand();
+  // The row in `region` if the pixel at `probe` is black (its cards taken off UnseenList), else
+  // an empty list.
+  CodeList ScanPlayedArea(Point probe, const Rect& region);
+
+ private:
+  bool IsBlackAt(int x, int y);
+  void TakeOffUnseen(const CodeList& codes);
+
+  CaptureContext& context_;
+  const TemplateBank& bank_;
+  OverlayTrackerState& deal_;
+  ProgramTrackerState& lasting_;
+  TrackerDrawing& drawing_;
+  const ProbePoints& probes_;
+};
+
+}  // namespace vantrel
