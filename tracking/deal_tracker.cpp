@@ -1,0 +1,109 @@
+// The deal tracker's step and its operations, each in the order the game's table requires: the
+// hand sizes before the landlord, the own hand before the bottom cards, the left play area before
+// the own and the right one.
+#include "tracking/deal_tracker.h"
+
+#include "recognition/card_row_reader.h"
+#include "recognition/poke_table.h"
+
+namespace vantrel {
+
+void MergePlayedCards(CodeList& target, const CodeList& source) {
+  for (const std::string& code : source) {
+    if (!target.Contains(code)) target.Append(code);
+  }
+}
+
+int LandlordFromHandSizes(int left_hand_size, int right_hand_size) {
+  if (left_hand_size > 17) return kLandlordLeft;
+  if (right_hand_size > 17) return kLandlordRight;
+  return kLandlordNeither;
+}
+
+DealTracker::DealTracker(CaptureContext& context, const TemplateBank& bank,
+                         OverlayTrackerState& deal, ProgramTrackerState& lasting,
+                         TrackerDrawing& drawing, const ProbePoints& probes)
+    : context_(context),
+      bank_(bank),
+      deal_(deal),
+      lasting_(lasting),
+      drawing_(drawing),
+      probes_(probes) {}
+
+bool DealTracker::IsBlackAt(int x, int y) {
+  return context_.ReadPixel(x, y) == kBlack;
+}
+
+void DealTracker::Step() {
+  const Point probe = probes_.DealProbe;
+  if (!IsBlackAt(probe.x, probe.y)) {
+    if (deal_.DealState == kDealUnderWay) DealEnd();
+    return;
+  }
+  if (deal_.DealState == kDealUnderWay) {
+    TableRead();
+  } else if (!IsBlackAt(probe.x, probe.y + 1)) {
+    // The bottom cards have turned face up: the pixel below the probe left the back's black.
+    DealStart();
+  }
+}
+
+void DealTracker::DealStart() {
+  deal_.DealState = kDealUnderWay;
+  deal_.UnseenList.Clear();
+  deal_.LeftPlayedList.Clear();
+  deal_.RightPlayedList.Clear();
+  lasting_.LeftHandSize = CountHandCards(context_, LeftHandRect);
+  lasting_.RightHandSize = CountHandCards(context_, RightHandRect);
+  lasting_.LandlordSeat = LandlordFromHandSizes(lasting_.LeftHandSize, lasting_.RightHandSize);
+  for (int i = 0; i < kCardCount; ++i) deal_.UnseenList.Append(CardCode(i));
+  ScanOwnHand();
+  const Rect* bottom_rects[3] = {&BottomRect1, &BottomRect2, &BottomRect3};
+  for (int k = 1; k <= 3; ++k) {
+    const CodeList row = ReadCardRow(context_, bank_, *bottom_rects[k - 1]);
+    // The row reader never returns an empty row; the fallback only keeps an empty one harmless.
+    lasting_.BottomCard(k) = row.Count() > 0 ? row[0] : CardCode(-1);
+  }
+  for (int i = 0; i < lasting_.LeftHandSize; ++i) {
+    drawing_.DrawCardCell(-1, CellMode::Back, 50 + 25 * i, 55);
+  }
+  for (int i = 0; i < lasting_.RightHandSize; ++i) {
+    drawing_.DrawCardCell(-1, CellMode::Back, 50 + 25 * i, 90);
+  }
+}
+
+void DealTracker::TableRead() {
+  const CodeList left = ScanPlayedArea(probes_.LeftPlayProbe, LeftPlayRect);
+  MergePlayedCards(deal_.LeftPlayedList, left);
+  // The user's own plays only leave UnseenList.
+  ScanPlayedArea(probes_.OwnPlayProbe, OwnPlayRect);
+  const CodeList right = ScanPlayedArea(probes_.RightPlayProbe, RightPlayRect);
+  MergePlayedCards(deal_.RightPlayedList, right);
+  drawing_.DrawUnseenRow();
+  drawing_.DrawOpponentRows();
+}
+
+void DealTracker::DealEnd() {
+  drawing_.ClearSurface();
+  deal_.DealState = kNoDeal;
+}
+
+void DealTracker::TakeOffUnseen(const CodeList& codes) {
+  for (const std::string& code : codes) {
+    if (const auto at = deal_.UnseenList.Find(code)) deal_.UnseenList.Delete(*at);
+  }
+}
+
+void DealTracker::ScanOwnHand() {
+  TakeOffUnseen(ReadCardRow(context_, bank_, OwnHandRect));
+  drawing_.DrawUnseenRow();
+}
+
+CodeList DealTracker::ScanPlayedArea(Point probe, const Rect& region) {
+  if (!IsBlackAt(probe.x, probe.y)) return {};
+  CodeList row = ReadCardRow(context_, bank_, region);
+  TakeOffUnseen(row);
+  return row;
+}
+
+}  // namespace vantrel
