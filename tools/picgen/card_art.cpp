@@ -1,0 +1,277 @@
+// Card faces and backs. The corner index (rank over suit pip) is drawn top-left and repeated,
+// turned by half a turn, bottom-right; the middle shows the classic pip layout, a framed letter
+// for the court cards, or a star for the jokers (filled for the big joker, outlined for the
+// small one, so the two corners differ in shape and not only in colour). Relies on the card
+// catalogue for each index's rank and suit.
+#include "tools/picgen/card_art.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "recognition/poke_table.h"
+#include "resources/table_pictures.h"
+
+namespace vantrel::picgen {
+namespace {
+
+constexpr int W = kCardWidth;
+constexpr int H = kCardHeight;
+
+struct CardLook {
+  bool joker = false;
+  bool red = false;
+  std::u32string rank;  // as printed in the corner
+  char32_t pip = 0;     // suit symbol, or the star of a joker
+  int rank_position = -1;  // 0 for "2" .. 12 for "3"
+};
+
+CardLook LookOf(int index) {
+  CardLook look;
+  if (index <= 1) {
+    look.joker = true;
+    look.red = index == 0;
+    look.rank = U"\u738B";                      // 王
+    look.pip = index == 0 ? U'\u2605' : U'\u2606';  // filled star, outline star
+    return look;
+  }
+  const PokeInfoType& info = PokeTable[index];
+  look.rank.assign(info.name.begin(), info.name.end());
+  look.rank_position = (index - 2) / 4;
+  look.red = info.kind == kHeart || info.kind == kDiamond;
+  constexpr std::array<char32_t, 5> kPips = {0, U'\u2660', U'\u2665', U'\u2666', U'\u2663'};
+  look.pip = kPips[info.kind];
+  return look;
+}
+
+void PaintCentred(Bitmap& dst, const Coverage& m, int cx, int cy, const InkTones& ink) {
+  PaintToned(dst, m, cx - m.width / 2, cy - m.height / 2, ink);
+}
+
+// The half-turned counterpart of PaintCentred(m, cx, cy): the mask turned and placed at the
+// point-mirror image, so the card is exactly symmetric.
+void PaintMirrored(Bitmap& dst, const Coverage& m, int cx, int cy, const InkTones& ink) {
+  const int left = cx - m.width / 2;
+  const int top = cy - m.height / 2;
+  PaintToned(dst, Rotate180(m), W - left - m.width, H - top - m.height, ink);
+}
+
+// One size for every rank, so that all corners look alike: the largest at which "10", the widest
+// rank, fits the corner.
+Coverage RankGlyph(const Fonts& fonts, const CardLook& look, int max_width, int max_height) {
+  if (look.joker) {
+    TextStyle bold;  // the CJK font has thin strokes only
+    bold.embolden = 0.8;
+    return fonts.cjk.RenderFitting(look.rank, max_width, max_height, bold);
+  }
+  TextStyle style;
+  style.height = fonts.condensed_bold.FittingSize(U"10", max_width, max_height);
+  return fonts.condensed_bold.Render(look.rank, style);
+}
+
+Coverage Pip(const Fonts& fonts, char32_t pip, int size) {
+  TextStyle style;
+  if (pip == U'\u2606') style.embolden = size / 24.0;  // the outline star's lines are thin
+  return fonts.sans.RenderFitting(std::u32string(1, pip), size, size, style);
+}
+
+// Pip centres of the number cards in the middle of the card, as fractions: column 0 left, 1
+// middle, 2 right; row 0 top to 6 bottom. Pips below the middle are drawn upside down.
+const std::vector<std::pair<int, int>>& PipLayout(int value) {
+  static const std::array<std::vector<std::pair<int, int>>, 11> kLayouts = {{
+      {},
+      {},
+      {{1, 0}, {1, 6}},                                                      // 2
+      {{1, 0}, {1, 3}, {1, 6}},                                              // 3
+      {{0, 0}, {2, 0}, {0, 6}, {2, 6}},                                      // 4
+      {{0, 0}, {2, 0}, {1, 3}, {0, 6}, {2, 6}},                              // 5
+      {{0, 0}, {2, 0}, {0, 3}, {2, 3}, {0, 6}, {2, 6}},                      // 6
+      {{0, 0}, {2, 0}, {1, 1}, {0, 3}, {2, 3}, {0, 6}, {2, 6}},              // 7
+      {{0, 0}, {2, 0}, {1, 1}, {0, 3}, {2, 3}, {1, 5}, {0, 6}, {2, 6}},      // 8
+      {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 3}, {0, 4}, {2, 4}, {0, 6}, {2, 6}},  // 9
+      {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}, {0, 4}, {2, 4}, {1, 5}, {0, 6}, {2, 6}},  // 10
+  }};
+  return kLayouts[value];
+}
+
+void DrawMiddle(Bitmap& card, const Fonts& fonts, const CardLook& look, const InkTones& ink) {
+  const int cx = W / 2;
+  const int cy = H / 2;
+  if (look.joker) {
+    const Coverage star = Pip(fonts, look.pip, 34);
+    PaintCentred(card, star, cx, cy, ink);
+    const Coverage word = fonts.condensed_bold.RenderFitting(U"JOKER", 34, 8);
+    PaintCentred(card, word, cx, 14, ink);
+    PaintMirrored(card, word, cx, 14, ink);
+    return;
+  }
+  // Rank values for the layout: 2..10 by name; A, K, Q, J have their own middles.
+  const std::u32string& r = look.rank;
+  if (r == U"A") {
+    PaintCentred(card, Pip(fonts, look.pip, 30), cx, cy, ink);
+    return;
+  }
+  if (r == U"K" || r == U"Q" || r == U"J") {
+    // A thin frame in a light tone of the ink, a large letter and a pip.
+    const Colour frame = ink.tone[6];
+    for (int x = 21; x <= 55; ++x) {
+      card.SetPixel(x, 5, frame);
+      card.SetPixel(x, 90, frame);
+    }
+    for (int y = 5; y <= 90; ++y) {
+      card.SetPixel(21, y, frame);
+      card.SetPixel(55, y, frame);
+    }
+    const Coverage letter = fonts.serif_bold.RenderFitting(r, 26, 24);
+    PaintCentred(card, letter, cx, 24, ink);
+    PaintMirrored(card, letter, cx, 24, ink);
+    PaintCentred(card, Pip(fonts, look.pip, 16), cx, cy, ink);
+    return;
+  }
+  const int value = std::stoi(std::string(r.begin(), r.end()));
+  const Coverage pip = Pip(fonts, look.pip, 11);
+  constexpr std::array<int, 3> kColumns = {26, 38, 50};
+  for (auto [column, row] : PipLayout(value)) {
+    if (row <= 3)
+      PaintCentred(card, pip, kColumns[column], 12 + (83 - 12) * row / 6, ink);
+    else  // drawn as the mirror of the upright pip it faces
+      PaintMirrored(card, pip, kColumns[2 - column], 12 + (83 - 12) * (6 - row) / 6, ink);
+  }
+}
+
+}  // namespace
+
+Bitmap DrawCardFace(const Fonts& fonts, int index) {
+  const CardLook look = LookOf(index);
+  const InkTones ink(kPaper, look.red ? kRedInk : kDarkInk);
+  Bitmap card(W, H, kWhite);
+  // The body between the two corner indices is paper; so are rows 27 to 29 of the corner.
+  for (int y = 27; y <= H - 1 - 27; ++y)
+    for (int x = 1; x < W - 1; ++x) card.SetPixel(x, y, kPaper);
+
+  // Corner index within columns 1..19 and rows 1..26: rank from row 3, pip below it.
+  const Coverage rank = RankGlyph(fonts, look, 16, 12);
+  PaintToned(card, rank, 10 - rank.width / 2, 3, ink);
+  const Coverage pip = Pip(fonts, look.pip, look.joker ? 11 : 10);
+  PaintToned(card, pip, 10 - pip.width / 2, 16, ink);
+
+  DrawMiddle(card, fonts, look, ink);
+
+  // The same index upside down in the opposite corner.
+  for (int y = 1; y <= 26; ++y)
+    for (int x = 1; x <= 19; ++x) card.SetPixel(W - 1 - x, H - 1 - y, card.Pixel(x, y));
+
+  for (int x = 0; x < W; ++x) {
+    card.SetPixel(x, 0, kBlack);
+    card.SetPixel(x, H - 1, kBlack);
+  }
+  for (int y = 0; y < H; ++y) {
+    card.SetPixel(0, y, kBlack);
+    card.SetPixel(W - 1, y, kBlack);
+  }
+  return card;
+}
+
+Bitmap DrawCardBack() {
+  Bitmap card(W, H, kWhite);
+  // A blue diamond lattice inside a white margin; the outline is two pixels of black, so the row
+  // just inside the top outline is black too (how a face-down card is told from a face-up one).
+  const Colour field = Rgb(28, 56, 132);
+  const Colour line = Rgb(92, 132, 212);
+  const Colour knot = Rgb(208, 220, 246);
+  for (int y = 4; y <= H - 5; ++y)
+    for (int x = 4; x <= W - 5; ++x) {
+      const int u = (x + y) % 8;
+      const int v = (x - y + 800) % 8;
+      Colour c = field;
+      if (u == 0 || v == 0) c = line;
+      if (u == 0 && v == 0) c = knot;
+      card.SetPixel(x, y, c);
+    }
+  for (int x = 5; x <= W - 6; ++x) {
+    card.SetPixel(x, 5, line);
+    card.SetPixel(x, H - 6, line);
+  }
+  for (int y = 5; y <= H - 6; ++y) {
+    card.SetPixel(5, y, line);
+    card.SetPixel(W - 6, y, line);
+  }
+  for (int ring = 0; ring < 2; ++ring) {
+    for (int x = ring; x < W - ring; ++x) {
+      card.SetPixel(x, ring, kBlack);
+      card.SetPixel(x, H - 1 - ring, kBlack);
+    }
+    for (int y = ring; y < H - ring; ++y) {
+      card.SetPixel(ring, y, kBlack);
+      card.SetPixel(W - 1 - ring, y, kBlack);
+    }
+  }
+  return card;
+}
+
+namespace {
+
+constexpr int kSmallW = 23;  // the card within its 25 x 35 cell
+constexpr int kSmallH = 33;
+constexpr Colour kSmallOutline = Rgb(44, 46, 44);
+
+// A small card's outline with its corner pixels softened into the overlay's green.
+void SmallFrame(Bitmap& cell) {
+  for (int x = 0; x < kSmallW; ++x) {
+    cell.SetPixel(x, 0, kSmallOutline);
+    cell.SetPixel(x, kSmallH - 1, kSmallOutline);
+  }
+  for (int y = 0; y < kSmallH; ++y) {
+    cell.SetPixel(0, y, kSmallOutline);
+    cell.SetPixel(kSmallW - 1, y, kSmallOutline);
+  }
+  const Colour corner = Mix(kOverlayGreen, kSmallOutline, 128);
+  for (auto [x, y] : {std::pair{0, 0}, {kSmallW - 1, 0}, {0, kSmallH - 1}, {kSmallW - 1, kSmallH - 1}})
+    cell.SetPixel(x, y, corner);
+}
+
+}  // namespace
+
+Bitmap DrawSmallFace(const Fonts& fonts, int index) {
+  const CardLook look = LookOf(index);
+  Bitmap cell(25, 35, kOverlayGreen);
+  for (int y = 0; y < kSmallH; ++y)
+    for (int x = 0; x < kSmallW; ++x) cell.SetPixel(x, y, kWhite);
+  const Colour ink = look.red ? kRedInk : kDarkInk;
+  if (look.joker) {
+    const Coverage word = fonts.condensed_bold.RenderFitting(U"JOKER", 19, 6);
+    PaintBlended(cell, word, 11 - word.width / 2, 3, ink);
+    TextStyle style;
+    if (index == 1) style.embolden = 0.7;  // the outline star's lines are thin
+    const Coverage star =
+        fonts.sans.RenderFitting(std::u32string(1, look.pip), 19, 19, style);
+    PaintBlended(cell, star, 11 - star.width / 2, 19 - star.height / 2, ink);
+  } else {
+    // The rank large in the top-left corner, the suit below it.
+    TextStyle style;
+    style.height = fonts.condensed_bold.FittingSize(U"10", 15, 12);
+    const Coverage rank = fonts.condensed_bold.Render(look.rank, style);
+    PaintBlended(cell, rank, 2, 3, ink);
+    const Coverage pip = fonts.sans.RenderFitting(std::u32string(1, look.pip), 13, 13);
+    PaintBlended(cell, pip, 12 - pip.width / 2, 24 - pip.height / 2, ink);
+  }
+  SmallFrame(cell);
+  return cell;
+}
+
+Bitmap DrawSmallBack() {
+  Bitmap cell(25, 35, kOverlayGreen);
+  const Colour field = Rgb(28, 56, 132);
+  const Colour line = Rgb(92, 132, 212);
+  for (int y = 0; y < kSmallH; ++y)
+    for (int x = 0; x < kSmallW; ++x) {
+      const bool margin = x < 2 || y < 2 || x > kSmallW - 3 || y > kSmallH - 3;
+      const int u = (x + y) % 4;
+      const int v = (x - y + 400) % 4;
+      cell.SetPixel(x, y, margin ? kWhite : (u == 0 || v == 0) ? line : field);
+    }
+  SmallFrame(cell);
+  return cell;
+}
+
+}  // namespace vantrel::picgen

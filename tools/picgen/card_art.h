@@ -1,0 +1,25 @@
+// The playing cards, drawn once at full size for the simulated game (kCardWidth x kCardHeight)
+// and once small for the overlay's face strip (a 23 x 33 card in a 25 x 35 cell). The full-size
+// corners are what the template strip is cut from, so everything drawn there keeps to the rules
+// of the row reader and the two-colour fingerprint: the outline is the only exact black, glyphs
+// are drawn in a few tones per ink (see InkTones), and rows 27 to 29 of the corner are paper.
+#pragma once
+
+#include "graphics/bitmap.h"
+#include "tools/picgen/fonts.h"
+
+namespace vantrel::picgen {
+
+// The near-white paper tone that edges glyphs and fills the card's body below the corner index.
+constexpr Colour kPaper = Rgb(255, 251, 240);
+constexpr Colour kRedInk = Rgb(204, 24, 40);
+constexpr Colour kDarkInk = Rgb(30, 30, 42);
+// Background of the overlay, and of the face strip around its small cards.
+constexpr Colour kOverlayGreen = Rgb(69, 77, 69);
+
+Bitmap DrawCardFace(const Fonts& fonts, int index);  // index 0..53
+Bitmap DrawCardBack();
+Bitmap DrawSmallFace(const Fonts& fonts, int index);  // a whole 25 x 35 cell
+Bitmap DrawSmallBack();
+
+}  // namespace vantrel::picgen

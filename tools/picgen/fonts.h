@@ -1,0 +1,18 @@
+// The fonts the generator draws with, all from Debian packages: fonts-dejavu-extra (the condensed
+// bold of the ranks, so that "10" fits a card corner), fonts-dejavu-core (suit
+// pips, stars, Latin text) and fonts-wqy-microhei (Chinese text).
+#pragma once
+
+#include "tools/picgen/font.h"
+
+namespace vantrel::picgen {
+
+struct Fonts {
+  Font condensed_bold{"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"};
+  Font sans{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+  Font serif_bold{"/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"};
+  Font mono{"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"};
+  Font cjk{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0};
+};
+
+}  // namespace vantrel::picgen
