@@ -54,32 +54,32 @@ void CopyRect(Bitmap& dst, Point at, const Bitmap& src, const Rect& from) {
   const Wide h = Wide{from.Bottom} - from.Top;
   if (w <= 0 || h <= 0) return;
   const bool rule = dst.IsTwoColour() && !src.IsTwoColour();
-  // Columns [x0, x1) and rows [y0, y1) of the copied rectangle land inside the destination;
-  // of those columns, [s0, s1) come from inside the source. The bounds are worked out in 64 bits
-  // so that rectangles anywhere in the 32-bit plane are safe.
-  const Wide ax = at.x, ay = at.y, fl = from.Left;
-  const int x0 = static_cast<int>(std::max<Wide>(0, -ax));
-  const int x1 = static_cast<int>(std::min<Wide>(w, Wide{dst.Width()} - ax));
-  const int y0 = static_cast<int>(std::max<Wide>(0, -ay));
-  const int y1 = static_cast<int>(std::min<Wide>(h, Wide{dst.Height()} - ay));
-  if (x0 >= x1) return;
-  const int s0 = static_cast<int>(std::clamp<Wide>(-fl, x0, x1));
-  const int s1 = static_cast<int>(std::clamp<Wide>(Wide{src.Width()} - fl, s0, x1));
-  for (int dy = y0; dy < y1; ++dy) {
-    Colour* out = dst.Row(at.y + dy);
-    const Wide sy = Wide{from.Top} + dy;
+  // Everything is worked out in 64 bits and in destination coordinates, so that rectangles
+  // anywhere in the 32-bit plane, however wide, are safe: the copy covers destination columns
+  // [x0, x1) and rows [y0, y1), all inside dst; of those columns, [s0, s1) take pixels from inside
+  // the source. Destination column x shows source column x + shift.
+  const Wide ax = at.x, ay = at.y;
+  const Wide x0 = std::max<Wide>(0, ax), x1 = std::min<Wide>(dst.Width(), ax + w);
+  const Wide y0 = std::max<Wide>(0, ay), y1 = std::min<Wide>(dst.Height(), ay + h);
+  if (x0 >= x1 || y0 >= y1) return;
+  const Wide shift = Wide{from.Left} - ax;
+  const Wide s0 = std::clamp<Wide>(-shift, x0, x1);
+  const Wide s1 = std::clamp<Wide>(Wide{src.Width()} - shift, s0, x1);
+  for (Wide y = y0; y < y1; ++y) {
+    Colour* out = dst.Row(static_cast<int>(y));
+    const Wide sy = y - ay + from.Top;
     if (sy < 0 || sy >= src.Height() || s0 == s1) {
-      std::fill(out + (at.x + x0), out + (at.x + x1), kWhite);
+      std::fill(out + x0, out + x1, kWhite);
       continue;
     }
-    std::fill(out + (at.x + x0), out + (at.x + s0), kWhite);
-    const Colour* in = src.Row(static_cast<int>(sy)) + (from.Left + s0);
+    std::fill(out + x0, out + s0, kWhite);
+    const Colour* in = src.Row(static_cast<int>(sy)) + (s0 + shift);
     if (rule) {
-      std::transform(in, in + (s1 - s0), out + (at.x + s0), TwoColour);
+      std::transform(in, in + (s1 - s0), out + s0, TwoColour);
     } else {
-      std::copy(in, in + (s1 - s0), out + (at.x + s0));
+      std::copy(in, in + (s1 - s0), out + s0);
     }
-    std::fill(out + (at.x + s1), out + (at.x + x1), kWhite);
+    std::fill(out + s1, out + x1, kWhite);
   }
 }
 

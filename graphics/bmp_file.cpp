@@ -104,8 +104,8 @@ void ReadInfoHeader(std::span<const std::uint8_t> bytes, std::uint32_t header_si
       layout.bpp != 32) {
     Fail("unsupported bit depth " + std::to_string(layout.bpp));
   }
-  // The masks follow a 40-byte header and lie inside the larger ones, at the same place.
-  Wide palette_at = h + header_size;
+  // The masks follow a 40-byte header and lie inside the larger ones, at the same place. Only
+  // 32-bit pictures may have them, and those have no palette.
   if (compression == kBiBitfields && layout.bpp == 32) {
     const Wide masks = h + kInfoHeaderSize;
     if (masks + 12 > static_cast<Wide>(bytes.size())) Fail("truncated header");
@@ -113,7 +113,6 @@ void ReadInfoHeader(std::span<const std::uint8_t> bytes, std::uint32_t header_si
         Get32(bytes, masks + 8) != 0x000000FF) {
       Fail("unsupported colour masks");
     }
-    if (header_size == kInfoHeaderSize) palette_at += 12;
   } else if (compression != kBiRgb) {
     Fail("unsupported compression " + std::to_string(compression));
   }
@@ -124,7 +123,7 @@ void ReadInfoHeader(std::span<const std::uint8_t> bytes, std::uint32_t header_si
       Fail("palette of " + std::to_string(colours_used) + " colours is too large for " +
            std::to_string(layout.bpp) + " bits per pixel");
     }
-    ReadPalette(bytes, palette_at, colours_used == 0 ? full : colours_used, 4, layout);
+    ReadPalette(bytes, h + header_size, colours_used == 0 ? full : colours_used, 4, layout);
   }
 }
 

@@ -104,8 +104,10 @@ Bitmap LoadImageFile(const std::filesystem::path& path) {
 void SaveImageFile(const std::filesystem::path& path, const Bitmap& image) {
   const std::string extension = Lower(path.extension().string());
   if (extension != ".png" && extension != ".bmp") {
-    throw ImageFileError(path.string() + ": cannot write: unknown picture type \"" +
-                         path.extension().string() + "\" (use .png or .bmp)");
+    const std::string what = extension.empty()
+                                 ? "the name has no picture type"
+                                 : "unknown picture type \"" + path.extension().string() + "\"";
+    throw ImageFileError(path.string() + ": cannot write: " + what + " (use .png or .bmp)");
   }
   const std::filesystem::path temp = TempPathBeside(path);
   try {
