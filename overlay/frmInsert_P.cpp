@@ -1,0 +1,180 @@
+// The overlay form's window: creation, show, timers, paint and the exit button.
+#include "overlay/frmInsert_P.h"
+
+#include "shell/win32_form_window.h"
+
+namespace vantrel {
+namespace {
+
+// The client position a mouse message carries, signed as the message defines it.
+POINT MousePoint(LPARAM lparam) {
+  return POINT{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+}
+
+}  // namespace
+
+TfrmInsertType::TfrmInsertType(HWND parent, CaptureContext& context,
+                               const ProgramPictures& pictures, const TemplateBank& bank,
+                               LastingState& lasting, TCoolTrayIcon& tray_icon,
+                               std::function<void()> close_main_form)
+    : context_(context),
+      pictures_(pictures),
+      bank_(bank),
+      lasting_(lasting),
+      tray_icon_(tray_icon),
+      close_main_form_(std::move(close_main_form)) {
+  // WS_EX_NOPARENTNOTIFY: creating and destroying the strip sends the game nothing.
+  window_.Reset(CreateFormWindow(*this, FormClass{kWindowClass}, WS_EX_NOPARENTNOTIFY,
+                                 WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, kCaption, 0, 0,
+                                 kDesignWidth, kDesignHeight, parent));
+  tmrWatchUpdate.SetEnabled(true);
+  tmrWatchUpdate.Attach(window_.Get());
+  tmrWatchCard.Attach(window_.Get());
+  FormCreate();
+}
+
+TfrmInsertType::~TfrmInsertType() {
+  FormDestroy();
+  tmrWatchUpdate.SetEnabled(false);
+  tmrWatchCard.SetEnabled(false);
+  window_.Reset();
+}
+
+void TfrmInsertType::FormCreate() {
+  core_ = std::make_unique<OverlayCore>(context_, pictures_, bank_, lasting_,
+                                        GetSystemMetrics(SM_CXSCREEN));
+}
+
+void TfrmInsertType::FormDestroy() {
+  core_.reset();
+}
+
+void TfrmInsertType::SetPosition(int left, int top) {
+  SetWindowPos(window_.Get(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TfrmInsertType::SetSize(int width, int height) {
+  SetWindowPos(window_.Get(), nullptr, 0, 0, width, height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TfrmInsertType::Show() {
+  FormShow();
+  SetWindowPos(window_.Get(), HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void TfrmInsertType::Close() {
+  ShowWindow(window_.Get(), SW_HIDE);
+}
+
+void TfrmInsertType::FormShow() {
+  if (!core_) return;
+  // ClearSurface, the probe points, the stamp and the exit button's place.
+  core_->FormShow();
+  tray_icon_.HideTaskbarIcon();
+  exit_button_ = core_->ExitButtonRect();
+  InvalidateRect(window_.Get(), nullptr, FALSE);
+}
+
+void TfrmInsertType::StampLogo() {
+  if (core_) core_->StampLogo();
+}
+
+void TfrmInsertType::tmrWatchUpdateTimer() {
+  if (core_ && core_->tmrWatchUpdateTimer()) tmrWatchCard.SetEnabled(true);
+}
+
+void TfrmInsertType::tmrWatchCardTimer() {
+  tmrWatchCard.SetEnabled(false);
+  if (!core_) return;
+  core_->tmrWatchCardTimer();
+  ++card_steps_;
+  RepaintIfChanged();
+}
+
+void TfrmInsertType::imgBtnQuitClick() {
+  Close();
+  // The main form's close query releases this form too; its destruction waits until this
+  // handler has returned.
+  if (close_main_form_) close_main_form_();
+}
+
+void TfrmInsertType::RepaintIfChanged() {
+  if (core_ && core_->GetSurface().Revision() != painted_revision_) {
+    InvalidateRect(window_.Get(), nullptr, FALSE);
+  }
+}
+
+bool TfrmInsertType::OverExitButton(POINT client) const {
+  return exit_button_.Contains(client.x, client.y);
+}
+
+void TfrmInsertType::Paint(HWND window) {
+  PAINTSTRUCT ps;
+  const HDC dc = BeginPaint(window, &ps);
+  if (dc != nullptr && core_) {
+    core_->ComposePicture(picture_);
+    painted_revision_ = core_->GetSurface().Revision();
+    picture_dib_.Assign(picture_);
+    if (!picture_dib_.Empty()) {
+      BitBlt(dc, 0, 0, picture_dib_.Width(), picture_dib_.Height(), picture_dib_.Dc(), 0, 0,
+             SRCCOPY);
+    }
+  }
+  EndPaint(window, &ps);
+}
+
+void TfrmInsertType::WindowGone() {
+  // The window went, possibly with its foreign parent: its timers went with it.
+  window_.Release();
+  tmrWatchUpdate.Detach();
+  tmrWatchCard.Detach();
+}
+
+LRESULT TfrmInsertType::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } depth(handler_depth_);
+
+  switch (message) {
+    case WM_TIMER:
+      // A tick may already be queued when its timer is disabled: only an enabled timer's counts.
+      if (wparam == tmrWatchUpdate.Id() && tmrWatchUpdate.Enabled()) {
+        tmrWatchUpdateTimer();
+      } else if (wparam == tmrWatchCard.Id() && tmrWatchCard.Enabled()) {
+        tmrWatchCardTimer();
+      }
+      return 0;
+    case WM_PAINT:
+      Paint(window);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the paint covers every pixel
+    case WM_SETCURSOR:
+      if (LOWORD(lparam) == HTCLIENT) {
+        POINT p{};
+        GetCursorPos(&p);
+        ScreenToClient(window, &p);
+        SetCursor(LoadCursorW(nullptr, OverExitButton(p) ? IDC_HAND : IDC_ARROW));
+        return TRUE;
+      }
+      break;
+    case WM_LBUTTONDOWN:
+      exit_button_pressed_ = OverExitButton(MousePoint(lparam));
+      return 0;
+    case WM_LBUTTONUP: {
+      const bool click = exit_button_pressed_ && OverExitButton(MousePoint(lparam));
+      exit_button_pressed_ = false;
+      if (click) imgBtnQuitClick();
+      return 0;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace vantrel

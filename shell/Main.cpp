@@ -1,0 +1,174 @@
+// The main form: start-up, the poll, the hotkey, attachment, detachment and the exits.
+#include "shell/Main.h"
+
+#include "shell/win32_form_window.h"
+#include "shell/win32_icon.h"
+#include "tracking/table_geometry.h"
+
+namespace vantrel {
+
+HWND HotKeyTarget(HWND under_pointer, HWND overlay) {
+  if (under_pointer == nullptr) return nullptr;
+  if (overlay != nullptr && (under_pointer == overlay || IsChild(overlay, under_pointer))) {
+    return nullptr;
+  }
+  return under_pointer;
+}
+
+TfrmMain::TfrmMain(TApplication& application) : application_(application), TrayIcon(application) {
+  window_.Reset(CreateFormWindow(*this, FormClass{kWindowClass}, 0, WS_OVERLAPPEDWINDOW, kCaption,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, 320, 240, nullptr));
+  application_.SetMainWindow(window_.Get());
+
+  pictures_ = LoadProgramPictures();
+  pmTray.Add(0, L"-");                                                   // N2
+  pmTray.Add(kExitCommand, L"\u9000\u51FA", [this] { pmExitClick(); });  // pmExit, "退出"
+
+  TrayIcon.Hint = L"Vantrel";
+  TrayIcon.SetIcon(IconFromIcoFile(TrayIconFile()));
+  TrayIcon.IconVisible = true;
+  TrayIcon.PopupMenu = &pmTray;
+  TrayIcon.LeftPopup = true;
+  TrayIcon.OnStartup = [this](bool& ShowMainForm) { TrayIconStartup(ShowMainForm); };
+
+  tmrCheckGameWin.SetEnabled(true);
+  tmrCheckGameWin.Attach(window_.Get());
+
+  TrayIcon.Loaded();
+  FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+  // The members go in reverse order: the hotkey and its atom, the overlays (which refer to the
+  // capture context, pictures and tray icon, all still there), the timer, the tray icon, the
+  // capture context, the window.
+  tmrCheckGameWin.SetEnabled(false);
+}
+
+void TfrmMain::FormCreate() {
+  // The atom's value, as an unsigned 16-bit number, less 0xC000.
+  const ATOM atom = GlobalAddAtomW(L"UserDefineHotKey");
+  hotkey_atom_.Reset(atom);
+  HotKeyId = static_cast<int>(static_cast<unsigned>(atom)) - 0xC000;
+  hotkey_ = HotKeyRegistration(window_.Get(), HotKeyId, 0, VK_F2);
+  bank_ = BuildTemplateBank(pictures_.imgTemplet);
+}
+
+void TfrmMain::TrayIconStartup(bool& ShowMainForm) {
+  ShowMainForm = false;
+}
+
+void TfrmMain::FormCloseQuery(bool& CanClose) {
+  hotkey_.Reset();       // UnregisterHotKey
+  hotkey_atom_.Reset();  // GlobalDeleteAtom(HotKeyId + 0xC000)
+  DestroyOverlayForm();
+  capture_.ReleaseCaptureContext();
+  CanClose = true;
+}
+
+void TfrmMain::Close() {
+  bool can_close = true;
+  FormCloseQuery(can_close);
+  if (can_close) application_.Terminate();
+}
+
+void TfrmMain::pmExitClick() {
+  application_.Terminate();
+}
+
+void TfrmMain::tmrCheckGameWinTimer() {
+  const HWND found = FindWindowW(nullptr, kGameCaption);
+  if (found != nullptr) {
+    if (Attached) return;
+    ShowWindow(found, SW_SHOWNORMAL);
+    RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    Attached = true;
+    AttachToGameWindow(found);
+    return;
+  }
+  if (Attached) DetachFromGameWindow();
+  Attached = false;
+}
+
+void TfrmMain::DetachFromGameWindow() {
+  if (!OverlayForm) return;
+  OverlayForm->tmrWatchUpdate.SetEnabled(false);
+  OverlayForm->tmrWatchCard.SetEnabled(false);
+  OverlayForm->Close();
+}
+
+void TfrmMain::HotKeyPressed(WPARAM id) {
+  if (id != static_cast<WPARAM>(static_cast<UINT>(HotKeyId))) return;
+  POINT at{};
+  GetCursorPos(&at);
+  const HWND target =
+      HotKeyTarget(WindowFromPoint(at), OverlayForm ? OverlayForm->Handle() : nullptr);
+  if (target == nullptr) return;
+  Attached = true;
+  AttachToGameWindow(target);
+}
+
+void TfrmMain::AttachToGameWindow(HWND window) {
+  capture_.ReleaseCaptureContext();
+  capture_.Open(window);
+  DestroyOverlayForm();
+  OverlayForm = std::make_unique<TfrmInsertType>(window, capture_, pictures_, bank_, lasting_,
+                                                 TrayIcon, [this] { Close(); });
+  OverlayForm->SetPosition(kOverlayLeft, kOverlayTop);
+  capture_.TakeGameRect();
+  OverlayForm->SetSize(capture_.Width(), kOverlayHeight);
+  OverlayForm->Show();
+}
+
+void TfrmMain::DestroyOverlayForm() {
+  if (!OverlayForm) return;
+  DestroyDeferredOverlay();
+  if (OverlayForm->InHandler()) {
+    // Its own handler is on the stack (the exit button): the form goes once that has returned.
+    overlay_awaiting_destruction_ = std::move(OverlayForm);
+    if (window_) PostMessageW(window_.Get(), kDestroyOverlayMessage, 0, 0);
+    return;
+  }
+  OverlayForm.reset();
+}
+
+void TfrmMain::DestroyDeferredOverlay() {
+  if (overlay_awaiting_destruction_ && !overlay_awaiting_destruction_->InHandler()) {
+    overlay_awaiting_destruction_.reset();
+  }
+}
+
+LRESULT TfrmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_TIMER:
+      if (wparam == tmrCheckGameWin.Id() && tmrCheckGameWin.Enabled()) tmrCheckGameWinTimer();
+      return 0;
+    case WM_HOTKEY:
+      HotKeyPressed(wparam);
+      return 0;
+    case WM_COMMAND:
+      if (HIWORD(wparam) == 0 && pmTray.Dispatch(LOWORD(wparam))) return 0;
+      break;
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_QUERYENDSESSION: {
+      // Windows is shutting down or the user is logging off: the same release as a close.
+      bool can_close = true;
+      FormCloseQuery(can_close);
+      return can_close ? TRUE : FALSE;
+    }
+    case WM_ENDSESSION:
+      if (wparam != FALSE) application_.Terminate();
+      return 0;
+    default:
+      if (message == kDestroyOverlayMessage) {
+        DestroyDeferredOverlay();
+        return 0;
+      }
+      break;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,60 @@
+// Reads and stamps through the game window's whole-window device context.
+#include "shell/win32_capture_context.h"
+
+namespace vantrel {
+
+void Win32CaptureContext::Open(HWND window) {
+  ReleaseCaptureContext();
+  GameDC = WindowDc(window);
+  ScratchBitmap = Bitmap();
+  GameCanvas = std::make_unique<DeviceCanvas>();
+  GameCanvas->Handle = GameDC.Get();
+}
+
+void Win32CaptureContext::TakeGameRect() {
+  RECT r{};
+  // A failed call leaves the rectangle empty, so W is 0 and every read stays inside nothing.
+  if (!GetWindowRect(GameWnd(), &r)) r = RECT{};
+  GameRect = r;
+}
+
+void Win32CaptureContext::ReleaseCaptureContext() {
+  if (GameCanvas) GameCanvas->Handle = nullptr;
+  GameCanvas.reset();
+  ScratchBitmap = Bitmap();
+  capture_.Resize(0, 0);
+  stamp_.Resize(0, 0);
+  GameDC.Reset();
+}
+
+Colour Win32CaptureContext::ReadPixel(int x, int y) {
+  if (!GameCanvas || GameCanvas->Handle == nullptr) return kInvalidColour;
+  return FromColorRef(GetPixel(GameCanvas->Handle, x, y));
+}
+
+void Win32CaptureContext::CaptureRegion(const Rect& region) {
+  const int w = region.Width(), h = region.Height();
+  ScratchBitmap.Resize(w, h);
+  if (w == 0 || h == 0) return;
+  capture_.Resize(w, h);
+  if (capture_.Empty() || !GameCanvas || GameCanvas->Handle == nullptr) {
+    // Nothing could be captured: what arrives is not black, like an unreadable window.
+    ScratchBitmap.Fill(kWhite);
+    return;
+  }
+  // Pixels the window cannot deliver keep what the section held; clearing it first makes them
+  // white rather than a previous capture's leftovers.
+  PatBlt(capture_.Dc(), 0, 0, w, h, WHITENESS);
+  BitBlt(capture_.Dc(), 0, 0, w, h, GameCanvas->Handle, region.Left, region.Top, SRCCOPY);
+  capture_.CopyTo(ScratchBitmap);
+}
+
+void Win32CaptureContext::Stamp(const Bitmap& picture, Point at) {
+  if (!GameCanvas || GameCanvas->Handle == nullptr || picture.Empty()) return;
+  stamp_.Assign(picture);
+  if (stamp_.Empty()) return;
+  BitBlt(GameCanvas->Handle, at.x, at.y, picture.Width(), picture.Height(), stamp_.Dc(), 0, 0,
+         SRCCOPY);
+}
+
+}  // namespace vantrel

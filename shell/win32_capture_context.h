@@ -1,0 +1,61 @@
+// The capture context on a live window: the whole-window device context of the attached game
+// window (GetWindowDC, origin at the outer top-left corner, frame and caption included), a canvas
+// over it, the one scratch bitmap and the window's outer rectangle taken at attachment. Single
+// probes go through GetPixel; a region is copied once with BitBlt into a 32-bit DIB section and
+// its rows are copied into ScratchBitmap, so the readers work on captured memory.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "shell/capture_context.h"
+#include "shell/win32_dib.h"
+#include "shell/win32_handles.h"
+
+namespace vantrel {
+
+// A canvas over a device context it does not own: whoever frees it sets Handle back to none
+// first, and the context is given back by its owner.
+struct DeviceCanvas {
+  HDC Handle = nullptr;
+};
+
+class Win32CaptureContext final : public CaptureContext {
+ public:
+  Win32CaptureContext() = default;
+  Win32CaptureContext(const Win32CaptureContext&) = delete;
+  Win32CaptureContext& operator=(const Win32CaptureContext&) = delete;
+  ~Win32CaptureContext() override { ReleaseCaptureContext(); }
+
+  // The opening steps of an attachment: GameWnd, GameDC, a new empty ScratchBitmap and a canvas
+  // over GameDC. A context still open is released first. No result is examined.
+  void Open(HWND window);
+  // GameRect := GetWindowRect(GameWnd), once per attachment; W follows from it until the next.
+  void TakeGameRect();
+  // Gives back the canvas, the scratch bitmap and the device context, in that order; does
+  // nothing for what is not held, so a second call does nothing.
+  void ReleaseCaptureContext();
+  bool IsOpen() const { return GameDC.Get() != nullptr; }
+
+  Colour ReadPixel(int x, int y) override;
+  void CaptureRegion(const Rect& region) override;
+  void Stamp(const Bitmap& picture, Point at) override;
+  int Width() const override { return GameRect.right - GameRect.left; }
+
+  HWND GameWnd() const { return GameDC.Window(); }
+  HDC GameDc() const { return GameDC.Get(); }
+  const RECT& GetGameRect() const { return GameRect; }
+  const DeviceCanvas* GetGameCanvas() const { return GameCanvas.get(); }
+
+ private:
+  WindowDc GameDC;
+  std::unique_ptr<DeviceCanvas> GameCanvas;
+  // All 0 before the first attachment; kept as taken while the window moves or resizes.
+  RECT GameRect{};
+  // The capture buffer, reused while region sizes repeat.
+  DibSection capture_;
+  DibSection stamp_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,10 @@
+// The program's entry: the application, its main form, the message loop.
+#include <windows.h>
+
+#include "shell/Main.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  vantrel::TApplication application;
+  vantrel::TfrmMain frmMain(application);
+  return application.Run();
+}

@@ -1,0 +1,135 @@
+// Owners for the Win32 handles the program holds: each gives its handle back exactly once, when it
+// is reset or destroyed, so no path (a new attachment, a close, an exception) leaks or frees twice.
+// Relies on nothing but windows.h.
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+namespace vantrel {
+
+// One handle with the function that gives it back. Empty is the handle value `Null`.
+template <typename Handle, auto Free, Handle Null = Handle{}>
+class UniqueHandle {
+ public:
+  UniqueHandle() = default;
+  explicit UniqueHandle(Handle h) : h_(h) {}
+  UniqueHandle(UniqueHandle&& other) noexcept : h_(other.Release()) {}
+  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
+    if (this != &other) Reset(other.Release());
+    return *this;
+  }
+  ~UniqueHandle() { Reset(); }
+
+  Handle Get() const { return h_; }
+  explicit operator bool() const { return h_ != Null; }
+  // Forgets the handle without giving it back (it was given back elsewhere, or went away with
+  // its window).
+  Handle Release() { return std::exchange(h_, Null); }
+  void Reset(Handle h = Null) {
+    const Handle old = std::exchange(h_, h);
+    if (old != Null) Free(old);
+  }
+
+ private:
+  Handle h_ = Null;
+};
+
+namespace handle_detail {
+inline void DeleteGdiObject(HGDIOBJ h) {
+  DeleteObject(h);
+}
+inline void DeleteMemoryDc(HDC h) {
+  DeleteDC(h);
+}
+inline void DestroyWindowHandle(HWND h) {
+  DestroyWindow(h);
+}
+inline void DestroyIconHandle(HICON h) {
+  DestroyIcon(h);
+}
+inline void DestroyMenuHandle(HMENU h) {
+  DestroyMenu(h);
+}
+inline void DeleteAtom(ATOM a) {
+  GlobalDeleteAtom(a);
+}
+}  // namespace handle_detail
+
+using UniqueBitmap = UniqueHandle<HGDIOBJ, handle_detail::DeleteGdiObject>;
+using UniqueBrush = UniqueHandle<HGDIOBJ, handle_detail::DeleteGdiObject>;
+using UniqueMemoryDc = UniqueHandle<HDC, handle_detail::DeleteMemoryDc>;
+using UniqueWindow = UniqueHandle<HWND, handle_detail::DestroyWindowHandle>;
+using UniqueIcon = UniqueHandle<HICON, handle_detail::DestroyIconHandle>;
+using UniqueMenu = UniqueHandle<HMENU, handle_detail::DestroyMenuHandle>;
+// One reference to a global atom, deleted once.
+using UniqueGlobalAtom = UniqueHandle<ATOM, handle_detail::DeleteAtom>;
+
+// A device context of a whole window from GetWindowDC, given back with ReleaseDC.
+class WindowDc {
+ public:
+  WindowDc() = default;
+  explicit WindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
+  WindowDc(WindowDc&& other) noexcept
+      : window_(std::exchange(other.window_, nullptr)), dc_(std::exchange(other.dc_, nullptr)) {}
+  WindowDc& operator=(WindowDc&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      window_ = std::exchange(other.window_, nullptr);
+      dc_ = std::exchange(other.dc_, nullptr);
+    }
+    return *this;
+  }
+  ~WindowDc() { Reset(); }
+
+  HDC Get() const { return dc_; }
+  HWND Window() const { return window_; }
+  void Reset() {
+    if (dc_ != nullptr) ReleaseDC(window_, dc_);
+    dc_ = nullptr;
+    window_ = nullptr;
+  }
+
+ private:
+  HWND window_ = nullptr;
+  HDC dc_ = nullptr;
+};
+
+// A system-wide hotkey registered for a window, unregistered once.
+class HotKeyRegistration {
+ public:
+  HotKeyRegistration() = default;
+  HotKeyRegistration(HWND window, int id, UINT modifiers, UINT key)
+      : window_(window), id_(id), registered_(true) {
+    // The result is not examined: a key taken by another program simply never arrives.
+    RegisterHotKey(window, id, modifiers, key);
+  }
+  HotKeyRegistration(const HotKeyRegistration&) = delete;
+  HotKeyRegistration& operator=(const HotKeyRegistration&) = delete;
+  HotKeyRegistration(HotKeyRegistration&& other) noexcept
+      : window_(other.window_),
+        id_(other.id_),
+        registered_(std::exchange(other.registered_, false)) {}
+  HotKeyRegistration& operator=(HotKeyRegistration&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      window_ = other.window_;
+      id_ = other.id_;
+      registered_ = std::exchange(other.registered_, false);
+    }
+    return *this;
+  }
+  ~HotKeyRegistration() { Reset(); }
+
+  void Reset() {
+    if (std::exchange(registered_, false)) UnregisterHotKey(window_, id_);
+  }
+
+ private:
+  HWND window_ = nullptr;
+  int id_ = 0;
+  bool registered_ = false;
+};
+
+}  // namespace vantrel

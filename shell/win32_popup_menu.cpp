@@ -1,0 +1,35 @@
+// The popup menu on a Win32 menu handle.
+#include "shell/win32_popup_menu.h"
+
+namespace vantrel {
+
+void TPopupMenu::Add(UINT id, const std::wstring& caption, std::function<void()> on_click) {
+  if (caption == L"-") {
+    AppendMenuW(menu_.Get(), MF_SEPARATOR, 0, nullptr);
+    items_.push_back(TMenuItem{0, caption, {}});
+  } else {
+    AppendMenuW(menu_.Get(), MF_STRING, id, caption.c_str());
+    items_.push_back(TMenuItem{id, caption, std::move(on_click)});
+  }
+}
+
+void TPopupMenu::Popup(HWND owner, POINT at) const {
+  // The owner must be in front, or the menu would not close when the user clicks elsewhere;
+  // the empty message afterwards lets the menu's loop see that it has closed.
+  SetForegroundWindow(owner);
+  TrackPopupMenu(menu_.Get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, at.x, at.y, 0, owner,
+                 nullptr);
+  PostMessageW(owner, WM_NULL, 0, 0);
+}
+
+bool TPopupMenu::Dispatch(UINT id) const {
+  for (const TMenuItem& item : items_) {
+    if (item.Id != 0 && item.Id == id) {
+      if (item.OnClick) item.OnClick();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,91 @@
+// The tray icon component on Shell_NotifyIconW.
+#include "shell/win32_tray_icon.h"
+
+#include <shellapi.h>
+
+#include "shell/win32_form_window.h"
+
+namespace vantrel {
+
+TCoolTrayIcon::TCoolTrayIcon(TApplication& application)
+    : application_(application), taskbar_created_(RegisterWindowMessageW(L"TaskbarCreated")) {
+  // A top-level window, never shown: a message-only window would not hear "TaskbarCreated".
+  window_.Reset(CreateFormWindow(*this, FormClass{kWindowClass}, WS_EX_TOOLWINDOW, WS_POPUP,
+                                 L"TCoolTrayIcon", 0, 0, 0, 0, nullptr));
+}
+
+TCoolTrayIcon::~TCoolTrayIcon() {
+  RemoveIcon();
+  window_.Reset();
+}
+
+void TCoolTrayIcon::Loaded() {
+  bool show_main_form = true;
+  if (OnStartup) OnStartup(show_main_form);
+  if (!show_main_form) {
+    application_.ShowMainForm = false;
+    if (application_.MainWindow() != nullptr) ShowWindow(application_.MainWindow(), SW_HIDE);
+  }
+  if (IconVisible) AddIcon();
+}
+
+void TCoolTrayIcon::HideTaskbarIcon() {
+  const HWND main = application_.MainWindow();
+  if (main != nullptr && IsWindowVisible(main)) ShowWindow(main, SW_HIDE);
+}
+
+void TCoolTrayIcon::AddIcon() {
+  if (!window_) return;
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof(data);
+  data.hWnd = window_.Get();
+  data.uID = kIconId;
+  data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  data.uCallbackMessage = kCallbackMessage;
+  data.hIcon = icon_.Get();
+  const std::size_t n = std::min<std::size_t>(Hint.size(), std::size(data.szTip) - 1);
+  Hint.copy(data.szTip, n);
+  data.szTip[n] = L'\0';
+  shown_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+}
+
+void TCoolTrayIcon::RemoveIcon() {
+  if (!shown_ || !window_) return;
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof(data);
+  data.hWnd = window_.Get();
+  data.uID = kIconId;
+  Shell_NotifyIconW(NIM_DELETE, &data);
+  shown_ = false;
+}
+
+void TCoolTrayIcon::PopupAtPointer() {
+  if (PopupMenu == nullptr || !window_) return;
+  POINT at{};
+  GetCursorPos(&at);
+  PopupMenu->Popup(window_.Get(), at);
+}
+
+LRESULT TCoolTrayIcon::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == kCallbackMessage) {
+    // The menu opens when the press is complete, so the release does not close it again.
+    const UINT mouse = static_cast<UINT>(LOWORD(lparam));
+    if (mouse == WM_RBUTTONUP || (LeftPopup && mouse == WM_LBUTTONUP)) PopupAtPointer();
+    return 0;
+  }
+  if (message == WM_COMMAND && HIWORD(wparam) == 0 && PopupMenu != nullptr) {
+    PopupMenu->Dispatch(LOWORD(wparam));
+    return 0;
+  }
+  if (taskbar_created_ != 0 && message == taskbar_created_) {
+    // A new taskbar knows no icons: put ours back.
+    if (IconVisible) {
+      shown_ = false;
+      AddIcon();
+    }
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,67 @@
+// Our notification-area icon component, TCoolTrayIcon: an icon with its tooltip hint, shown from
+// Loaded() until the component is destroyed and added again whenever the taskbar is re-created
+// ("TaskbarCreated"); its popup menu opened at the mouse pointer by the right button, and by the
+// left one too with LeftPopup; the start-up event raised once when it has finished loading; and
+// the hiding of the application's taskbar button. It keeps a hidden window of its own (class
+// "TCoolTrayIcon") that receives the icon's mouse messages and the menu's commands.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "shell/win32_application.h"
+#include "shell/win32_handles.h"
+#include "shell/win32_popup_menu.h"
+
+namespace vantrel {
+
+class TCoolTrayIcon {
+ public:
+  // The message the notification area sends the component's window; lParam is the mouse
+  // message.
+  static constexpr UINT kCallbackMessage = WM_APP + 0x31;
+  static constexpr UINT kIconId = 1;
+  static constexpr const wchar_t* kWindowClass = L"TCoolTrayIcon";
+
+  explicit TCoolTrayIcon(TApplication& application);
+  TCoolTrayIcon(const TCoolTrayIcon&) = delete;
+  TCoolTrayIcon& operator=(const TCoolTrayIcon&) = delete;
+  ~TCoolTrayIcon();
+
+  // Settings, made before Loaded().
+  std::wstring Hint;  // at most 127 characters are shown
+  bool IconVisible = true;
+  bool LeftPopup = false;
+  TPopupMenu* PopupMenu = nullptr;
+  std::function<void(bool& ShowMainForm)> OnStartup;
+  // Takes the icon over.
+  void SetIcon(HICON icon) { icon_.Reset(icon); }
+
+  // The component has finished loading: raises OnStartup with ShowMainForm true; if the handler
+  // clears it, the application will not show its main form and a main window that exists is
+  // hidden. Then the icon is put in the notification area if IconVisible.
+  void Loaded();
+  // Hides the application's taskbar button: its main window, if visible, is hidden.
+  void HideTaskbarIcon();
+
+  HWND Handle() const { return window_.Get(); }
+  bool IconShown() const { return shown_; }
+
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void WindowGone() { window_.Release(); }
+
+ private:
+  void AddIcon();
+  void RemoveIcon();
+  void PopupAtPointer();
+
+  TApplication& application_;
+  UniqueIcon icon_;
+  UniqueWindow window_;
+  UINT taskbar_created_ = 0;
+  bool shown_ = false;
+};
+
+}  // namespace vantrel
