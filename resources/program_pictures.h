@@ -25,4 +25,7 @@ ProgramPictures LoadProgramPictures();
 // The tray icon as an .ico file (32 x 32, 16 colours).
 std::span<const std::uint8_t> TrayIconFile();
 
+// The template strip's file as stored (8 bits per pixel, 256-entry palette), for checking its form.
+std::span<const std::uint8_t> TemplateStripFile();
+
 }  // namespace vantrel

@@ -21,8 +21,8 @@ constexpr int H = kCardHeight;
 struct CardLook {
   bool joker = false;
   bool red = false;
-  std::u32string rank;  // as printed in the corner
-  char32_t pip = 0;     // suit symbol, or the star of a joker
+  std::u32string rank;     // as printed in the corner
+  char32_t pip = 0;        // suit symbol, or the star of a joker
   int rank_position = -1;  // 0 for "2" .. 12 for "3"
 };
 
@@ -31,7 +31,7 @@ CardLook LookOf(int index) {
   if (index <= 1) {
     look.joker = true;
     look.red = index == 0;
-    look.rank = U"\u738B";                      // 王
+    look.rank = U"\u738B";                          // 王
     look.pip = index == 0 ? U'\u2605' : U'\u2606';  // filled star, outline star
     return look;
   }
@@ -81,14 +81,14 @@ const std::vector<std::pair<int, int>>& PipLayout(int value) {
   static const std::array<std::vector<std::pair<int, int>>, 11> kLayouts = {{
       {},
       {},
-      {{1, 0}, {1, 6}},                                                      // 2
-      {{1, 0}, {1, 3}, {1, 6}},                                              // 3
-      {{0, 0}, {2, 0}, {0, 6}, {2, 6}},                                      // 4
-      {{0, 0}, {2, 0}, {1, 3}, {0, 6}, {2, 6}},                              // 5
-      {{0, 0}, {2, 0}, {0, 3}, {2, 3}, {0, 6}, {2, 6}},                      // 6
-      {{0, 0}, {2, 0}, {1, 1}, {0, 3}, {2, 3}, {0, 6}, {2, 6}},              // 7
-      {{0, 0}, {2, 0}, {1, 1}, {0, 3}, {2, 3}, {1, 5}, {0, 6}, {2, 6}},      // 8
-      {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 3}, {0, 4}, {2, 4}, {0, 6}, {2, 6}},  // 9
+      {{1, 0}, {1, 6}},                                                                  // 2
+      {{1, 0}, {1, 3}, {1, 6}},                                                          // 3
+      {{0, 0}, {2, 0}, {0, 6}, {2, 6}},                                                  // 4
+      {{0, 0}, {2, 0}, {1, 3}, {0, 6}, {2, 6}},                                          // 5
+      {{0, 0}, {2, 0}, {0, 3}, {2, 3}, {0, 6}, {2, 6}},                                  // 6
+      {{0, 0}, {2, 0}, {1, 1}, {0, 3}, {2, 3}, {0, 6}, {2, 6}},                          // 7
+      {{0, 0}, {2, 0}, {1, 1}, {0, 3}, {2, 3}, {1, 5}, {0, 6}, {2, 6}},                  // 8
+      {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 3}, {0, 4}, {2, 4}, {0, 6}, {2, 6}},          // 9
       {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}, {0, 4}, {2, 4}, {1, 5}, {0, 6}, {2, 6}},  // 10
   }};
   return kLayouts[value];
@@ -226,7 +226,8 @@ void SmallFrame(Bitmap& cell) {
     cell.SetPixel(kSmallW - 1, y, kSmallOutline);
   }
   const Colour corner = Mix(kOverlayGreen, kSmallOutline, 128);
-  for (auto [x, y] : {std::pair{0, 0}, {kSmallW - 1, 0}, {0, kSmallH - 1}, {kSmallW - 1, kSmallH - 1}})
+  for (auto [x, y] :
+       {std::pair{0, 0}, {kSmallW - 1, 0}, {0, kSmallH - 1}, {kSmallW - 1, kSmallH - 1}})
     cell.SetPixel(x, y, corner);
 }
 
@@ -243,8 +244,7 @@ Bitmap DrawSmallFace(const Fonts& fonts, int index) {
     PaintBlended(cell, word, 11 - word.width / 2, 3, ink);
     TextStyle style;
     if (index == 1) style.embolden = 0.7;  // the outline star's lines are thin
-    const Coverage star =
-        fonts.sans.RenderFitting(std::u32string(1, look.pip), 19, 19, style);
+    const Coverage star = fonts.sans.RenderFitting(std::u32string(1, look.pip), 19, 19, style);
     PaintBlended(cell, star, 11 - star.width / 2, 19 - star.height / 2, ink);
   } else {
     // The rank large in the top-left corner, the suit below it.

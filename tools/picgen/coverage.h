@@ -21,9 +21,7 @@ struct Coverage {
   Coverage() = default;
   Coverage(int w, int h) : width(w), height(h), alpha(static_cast<std::size_t>(w) * h, 0) {}
 
-  std::uint8_t At(int x, int y) const {
-    return alpha[static_cast<std::size_t>(y) * width + x];
-  }
+  std::uint8_t At(int x, int y) const { return alpha[static_cast<std::size_t>(y) * width + x]; }
   std::uint8_t& At(int x, int y) { return alpha[static_cast<std::size_t>(y) * width + x]; }
 };
 

@@ -50,16 +50,15 @@ Coverage Font::Render(std::u32string_view text, const TextStyle& style) const {
   long pen = 64 * em;  // 26.6 fixed point
   for (char32_t c : text) {
     const FT_UInt glyph = FT_Get_Char_Index(face, c);
-    if (glyph == 0)
-      throw std::runtime_error(impl_->path + ": no glyph for U+" + std::to_string(c));
+    if (glyph == 0) throw std::runtime_error(impl_->path + ": no glyph for U+" + std::to_string(c));
     const FT_Int32 load = style.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL;
     bool ok = FT_Load_Glyph(face, glyph, load) == 0;
     if (ok && style.embolden > 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
       const FT_Pos strength = std::lround(64 * style.embolden);
       ok = FT_Outline_EmboldenXY(&face->glyph->outline, strength, strength) == 0;
     }
-    ok = ok &&
-         FT_Render_Glyph(face->glyph, style.mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0;
+    ok = ok && FT_Render_Glyph(face->glyph,
+                               style.mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0;
     if (!ok) throw std::runtime_error(impl_->path + ": cannot render U+" + std::to_string(c));
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;

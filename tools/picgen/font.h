@@ -12,12 +12,12 @@
 namespace vantrel::picgen {
 
 struct TextStyle {
-  double height = 12;  // pixels per em, down
-  double width = 0;    // pixels per em, across; 0 means the same as `height`
-  bool mono = false;   // one-bit rendering (every covered pixel 255)
+  double height = 12;   // pixels per em, down
+  double width = 0;     // pixels per em, across; 0 means the same as `height`
+  bool mono = false;    // one-bit rendering (every covered pixel 255)
   double embolden = 0;  // strokes made this many pixels thicker
-  double pitch = 0;    // if not 0: every character advances this many pixels (glyphs sit on
-                       // whole pixels, so a fractional pitch spaces them unevenly by one)
+  double pitch = 0;     // if not 0: every character advances this many pixels (glyphs sit on
+                        // whole pixels, so a fractional pitch spaces them unevenly by one)
 };
 
 class Font {

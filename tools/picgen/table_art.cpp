@@ -45,22 +45,23 @@ Bitmap DrawFelt() {
       const std::size_t i = static_cast<std::size_t>(y) * kFelt + x;
       const double shade = 0.6 * coarse[i] + 0.4 * fine[i] + (prng.Unit() - 0.5) * 0.25;
       const int d = static_cast<int>(std::lround(shade * 18.0));  // roughly -2 .. 20
-      felt.SetPixel(x, y, Rgb(static_cast<std::uint8_t>(22 + d / 2), static_cast<std::uint8_t>(98 + d),
-                             static_cast<std::uint8_t>(52 + d / 2)));
+      felt.SetPixel(x, y,
+                    Rgb(static_cast<std::uint8_t>(22 + d / 2), static_cast<std::uint8_t>(98 + d),
+                        static_cast<std::uint8_t>(52 + d / 2)));
     }
   return felt;
 }
 
 const std::vector<TableText>& TableTexts() {
   static const std::vector<TableText> kTexts = {
-      {"title.bmp", U"\u6597\u5730\u4E3B", 14},   // 斗地主, for the caption bar
-      {"pass.bmp", U"\u4E0D\u51FA", 22},          // 不出
-      {"landlord.bmp", U"\u5730\u4E3B", 16},      // 地主
-      {"farmer.bmp", U"\u519C\u6C11", 16},        // 农民
-      {"bid.bmp", U"\u53EB\u5730\u4E3B", 22},     // 叫地主
-      {"no-bid.bmp", U"\u4E0D\u53EB", 22},        // 不叫
-      {"win.bmp", U"\u80DC\u5229", 40},           // 胜利
-      {"lose.bmp", U"\u5931\u8D25", 40},          // 失败
+      {"title.bmp", U"\u6597\u5730\u4E3B", 14},  // 斗地主, for the caption bar
+      {"pass.bmp", U"\u4E0D\u51FA", 22},         // 不出
+      {"landlord.bmp", U"\u5730\u4E3B", 16},     // 地主
+      {"farmer.bmp", U"\u519C\u6C11", 16},       // 农民
+      {"bid.bmp", U"\u53EB\u5730\u4E3B", 22},    // 叫地主
+      {"no-bid.bmp", U"\u4E0D\u53EB", 22},       // 不叫
+      {"win.bmp", U"\u80DC\u5229", 40},          // 胜利
+      {"lose.bmp", U"\u5931\u8D25", 40},         // 失败
   };
   return kTexts;
 }

@@ -1,0 +1,24 @@
+// The simulated game's pictures, decoded from the files compiled in by cmake/EmbedFiles.cmake.
+#include "resources/table_pictures.h"
+
+#include "graphics/bmp_file.h"
+#include "table_files.h"
+
+namespace vantrel {
+
+TablePictures LoadTablePictures() {
+  TablePictures t;
+  t.cards = DecodeBmp(table_files::cards_bmp());
+  t.felt = DecodeBmp(table_files::felt_bmp());
+  t.title = DecodeBmp(table_files::title_bmp());
+  t.pass = DecodeBmp(table_files::pass_bmp());
+  t.landlord = DecodeBmp(table_files::landlord_bmp());
+  t.farmer = DecodeBmp(table_files::farmer_bmp());
+  t.bid = DecodeBmp(table_files::bid_bmp());
+  t.no_bid = DecodeBmp(table_files::no_bid_bmp());
+  t.win = DecodeBmp(table_files::win_bmp());
+  t.lose = DecodeBmp(table_files::lose_bmp());
+  return t;
+}
+
+}  // namespace vantrel
