@@ -35,7 +35,7 @@ void Set16(Bytes& b, std::size_t at, std::uint32_t v) {
 
 // What the test writer puts in a file. Pixel values are palette indices for 1, 4 and 8 bits and
 // colours otherwise, row by row from the top.
-struct BmpSpec {
+struct BmpRecipe {
   std::uint32_t header_size = 40;  // 12 (core), 40, 108 (V4) or 124 (V5)
   std::uint32_t bpp = 24;
   int width = 0;
@@ -47,7 +47,7 @@ struct BmpSpec {
   std::vector<std::uint32_t> values;
 };
 
-Bytes WriteBmp(const BmpSpec& s) {
+Bytes WriteBmp(const BmpRecipe& s) {
   const bool core = s.header_size == 12;
   const std::size_t entry = core ? 3 : 4;
   const bool masks_after_header = s.compression == 3 && s.header_size == 40;
@@ -122,7 +122,7 @@ Bytes WriteBmp(const BmpSpec& s) {
 // A picture for `bpp` bits with pseudo-random content; for paletted depths the palette has
 // `colours` entries and every entry is used somewhere. Returns the file and what it shows.
 struct Sample {
-  BmpSpec spec;
+  BmpRecipe recipe;
   Bitmap expected;
 };
 
@@ -130,14 +130,14 @@ Sample MakeSample(std::uint32_t bpp, std::uint32_t header_size, bool top_down, i
                   int width = 13, int height = 5) {
   std::mt19937 random(bpp * 1000 + header_size + (top_down ? 1 : 0));
   Sample s;
-  s.spec.header_size = header_size;
-  s.spec.bpp = bpp;
-  s.spec.width = width;
-  s.spec.height = height;
-  s.spec.top_down = top_down;
+  s.recipe.header_size = header_size;
+  s.recipe.bpp = bpp;
+  s.recipe.width = width;
+  s.recipe.height = height;
+  s.recipe.top_down = top_down;
   if (bpp <= 8) {
     const int n = colours > 0 ? colours : 1 << bpp;
-    for (int i = 0; i < n; ++i) s.spec.palette.push_back(random() & 0xFFFFFF);
+    for (int i = 0; i < n; ++i) s.recipe.palette.push_back(random() & 0xFFFFFF);
   }
   s.expected = Bitmap(width, height);
   for (int y = 0; y < height; ++y) {
@@ -145,15 +145,15 @@ Sample MakeSample(std::uint32_t bpp, std::uint32_t header_size, bool top_down, i
       const int i = y * width + x;
       std::uint32_t v;
       if (bpp <= 8) {
-        v = static_cast<std::uint32_t>(i) < s.spec.palette.size()
+        v = static_cast<std::uint32_t>(i) < s.recipe.palette.size()
                 ? static_cast<std::uint32_t>(i)
-                : static_cast<std::uint32_t>(random() % s.spec.palette.size());
-        s.expected.SetPixel(x, y, s.spec.palette[v]);
+                : static_cast<std::uint32_t>(random() % s.recipe.palette.size());
+        s.expected.SetPixel(x, y, s.recipe.palette[v]);
       } else {
         v = random() & 0xFFFFFF;
         s.expected.SetPixel(x, y, v);
       }
-      s.spec.values.push_back(v);
+      s.recipe.values.push_back(v);
     }
   }
   return s;
@@ -173,8 +173,8 @@ class BmpRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 TEST_P(BmpRoundTrip, DecodesWhatTheFileHolds) {
   const RoundTripCase& c = GetParam();
   Sample s = MakeSample(c.bpp, c.header_size, c.top_down, c.colours);
-  s.spec.compression = c.compression;
-  const Bitmap decoded = DecodeBmp(WriteBmp(s.spec));
+  s.recipe.compression = c.compression;
+  const Bitmap decoded = DecodeBmp(WriteBmp(s.recipe));
   EXPECT_FALSE(decoded.IsTwoColour());
   EXPECT_TRUE(SameBitmap(decoded, s.expected));
 }
@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(AllForms, BmpRoundTrip, ::testing::ValuesIn(kRoundTrips
 TEST(DecodeBmp, AcceptsAFileWithoutTheLastRowsPadding) {
   for (std::uint32_t bpp : {1u, 8u, 24u}) {
     Sample s = MakeSample(bpp, 40, false, 0, 9, 3);
-    s.spec.drop_last_padding = true;
-    const Bytes file = WriteBmp(s.spec);
+    s.recipe.drop_last_padding = true;
+    const Bytes file = WriteBmp(s.recipe);
     EXPECT_TRUE(SameBitmap(DecodeBmp(file), s.expected)) << bpp << " bits";
     // One byte less and the last row's pixels are cut.
     const Bytes cut(file.begin(), file.end() - 1);
@@ -240,7 +240,7 @@ TEST(EncodeBmp24, MatchesAnIndependentWriterAndReadsBack) {
   for (const int width : {1, 2, 3, 4, 5, 17}) {
     Sample s = MakeSample(24, 40, false, 0, width, 4);
     const Bytes file = EncodeBmp24(s.expected);
-    EXPECT_EQ(file, WriteBmp(s.spec)) << "width " << width;
+    EXPECT_EQ(file, WriteBmp(s.recipe)) << "width " << width;
     EXPECT_TRUE(SameBitmap(DecodeBmp(file), s.expected)) << "width " << width;
   }
 }
@@ -317,7 +317,7 @@ TEST(EncodeBmp, RejectsWhatCannotBeWritten) {
 // Damaged and hostile files, each made from a small valid 8-bit file: 4 x 3 pixels, 4 colours,
 // header at 14, palette at 54, pixels at 70, rows of 4 bytes, 82 bytes in all.
 Bytes ValidFile() {
-  BmpSpec s;
+  BmpRecipe s;
   s.bpp = 8;
   s.width = 4;
   s.height = 3;
@@ -432,7 +432,7 @@ std::string DecodeError(const Bytes& file) {
 
 TEST(DecodeBmpRobustness, CoreHeaderFaults) {
   Sample s = MakeSample(8, 12, false, 0, 6, 2);
-  const Bytes file = WriteBmp(s.spec);
+  const Bytes file = WriteBmp(s.recipe);
   ASSERT_EQ(DecodeError(file), "decoded");
   EXPECT_EQ(DecodeError(Bytes(file.begin(), file.begin() + 20)), "truncated header");
   Bytes deep = file;
@@ -452,8 +452,8 @@ TEST(DecodeBmpRobustness, CutsAndCorruptionsNeverEscapeTheBytes) {
   std::mt19937 random(7);
   for (const RoundTripCase& c : kRoundTrips) {
     Sample s = MakeSample(c.bpp, c.header_size, c.top_down, c.colours, 5, 3);
-    s.spec.compression = c.compression;
-    const Bytes file = WriteBmp(s.spec);
+    s.recipe.compression = c.compression;
+    const Bytes file = WriteBmp(s.recipe);
     // Only the last row's padding may go missing.
     const std::size_t row_bytes = (5 * c.bpp + 7) / 8,
                       padding = (row_bytes + 3) / 4 * 4 - row_bytes;
