@@ -35,7 +35,7 @@ void PrintUsage(std::ostream& out) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    PrintUsage(std::cerr);
+    std::cerr << "vantrel: usage: vantrel SUBCOMMAND [ARGS...] (see vantrel --help)\n";
     return vantrel::cli::kUsage;
   }
   const std::string_view name = argv[1];

@@ -49,9 +49,10 @@ StillImageContext OpenPicture(const RegionArgs& a) {
 }  // namespace
 
 int RunReadRow(const std::vector<std::string>& args) {
-  CLI::App app("Reads a fanned row of face-up cards in a region and prints their card codes, "
-               "left to right, joined by commas (\"-1\" for a card it does not recognise).",
-               "vantrel read-row");
+  CLI::App app(
+      "Reads a fanned row of face-up cards in a region and prints their card codes, "
+      "left to right, joined by commas (\"-1\" for a card it does not recognise).",
+      "vantrel read-row");
   RegionArgs a;
   AddRegionArgs(app, a);
   return cli::Run(app, args, [&] {
@@ -63,9 +64,10 @@ int RunReadRow(const std::vector<std::string>& args) {
 }
 
 int RunCountHand(const std::vector<std::string>& args) {
-  CLI::App app("Measures the vertical stack of card backs through a region's centre column and "
-               "prints the number of cards it holds (0 or less when there is no stack).",
-               "vantrel count-hand");
+  CLI::App app(
+      "Measures the vertical stack of card backs through a region's centre column and "
+      "prints the number of cards it holds (0 or less when there is no stack).",
+      "vantrel count-hand");
   RegionArgs a;
   AddRegionArgs(app, a);
   return cli::Run(app, args, [&] {

@@ -1,0 +1,224 @@
+// The row reader and the hand-size gauge on tables composed from the committed card pictures:
+// fanned rows of 1 to 20 cards with raised and lowered cards, rows without cards, stacks of
+// backs; and the arithmetic edges on small synthetic captures.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "recognition/card_row_reader.h"
+#include "resources/program_pictures.h"
+#include "resources/table_pictures.h"
+#include "shell/still_image_context.h"
+#include "tracking/table_geometry.h"
+
+namespace vantrel {
+namespace {
+
+constexpr Colour kFelt = Rgb(34, 112, 62);
+
+class RowReaderTable : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    pictures_ = new TablePictures(LoadTablePictures());
+    bank_ = new TemplateBank(BuildTemplateBank(LoadProgramPictures().imgTemplet));
+  }
+  static void TearDownTestSuite() {
+    delete pictures_;
+    delete bank_;
+  }
+
+  // A plain table, 1000 x 720, the size of a game window.
+  static Bitmap Table() { return Bitmap(1000, 720, kFelt); }
+
+  static void PutCard(Bitmap& table, int card, int x, int y) {
+    const int left = kCardWidth * card;
+    CopyRect(table, {x, y}, pictures_->cards, {left, 0, left + kCardWidth, kCardHeight});
+  }
+
+  // A stack of n backs turned sideways, 77 rows tall and 6 rows apart, centred on column cx.
+  static void PutStack(Bitmap& table, int n, int cx, int top) {
+    Bitmap side(kCardHeight, kCardWidth);
+    const int back = kCardWidth * 54;
+    for (int y = 0; y < kCardWidth; ++y) {
+      for (int x = 0; x < kCardHeight; ++x) {
+        side.SetPixel(x, y, pictures_->cards.Pixel(back + y, kCardHeight - 1 - x));
+      }
+    }
+    for (int i = 0; i < n; ++i) {
+      CopyRect(table, {cx - kCardHeight / 2, top + 6 * i}, side, {0, 0, kCardHeight, kCardWidth});
+    }
+  }
+
+  static std::vector<std::string> Read(const Bitmap& table, const Rect& region) {
+    StillImageContext context(table);
+    return ReadCardRow(context, *bank_, region).Items();
+  }
+
+  static TablePictures* pictures_;
+  static TemplateBank* bank_;
+};
+
+TablePictures* RowReaderTable::pictures_ = nullptr;
+TemplateBank* RowReaderTable::bank_ = nullptr;
+
+// Raised patterns for a hand: which cards stand 20 pixels higher.
+enum class Raise { kNone, kFifthOn, kFifthOnly, kFirst, kLast, kAlternate };
+
+std::vector<bool> Raised(Raise pattern, int n) {
+  std::vector<bool> up(n, false);
+  for (int i = 0; i < n; ++i) {
+    switch (pattern) {
+      case Raise::kNone:
+        break;
+      case Raise::kFifthOn:
+        up[i] = i >= 4;
+        break;
+      case Raise::kFifthOnly:
+        up[i] = i == 4;
+        break;
+      case Raise::kFirst:
+        up[i] = i == 0;
+        break;
+      case Raise::kLast:
+        up[i] = i == n - 1;
+        break;
+      case Raise::kAlternate:
+        up[i] = i % 2 == 1;
+        break;
+    }
+  }
+  return up;
+}
+
+TEST_F(RowReaderTable, ReadsEveryHandOfOneToTwentyCardsWithRaisedAndLoweredCards) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (Raise pattern : {Raise::kNone, Raise::kFifthOn, Raise::kFifthOnly, Raise::kFirst,
+                        Raise::kLast, Raise::kAlternate}) {
+    for (int n = 1; n <= 20; ++n) {
+      // n distinct cards, in a shuffled order: the reader must not rely on any sorting.
+      std::vector<int> deck(kCardCount);
+      for (int k = 0; k < kCardCount; ++k) deck[k] = k;
+      for (int k = kCardCount - 1; k > 0; --k) std::swap(deck[k], deck[next() % (k + 1)]);
+      const std::vector<bool> up = Raised(pattern, n);
+      Bitmap table = Table();
+      const int width = 20 * (n - 1) + kCardWidth;
+      const int left = OwnHandRect.Left + (OwnHandRect.Width() - width) / 2;
+      std::vector<std::string> expected;
+      for (int i = 0; i < n; ++i) {
+        PutCard(table, deck[i], left + 20 * i, up[i] ? 555 : 575);
+        expected.push_back(CardCode(deck[i]));
+      }
+      EXPECT_EQ(Read(table, OwnHandRect), expected)
+          << "n = " << n << ", pattern " << static_cast<int>(pattern);
+    }
+  }
+}
+
+TEST_F(RowReaderTable, ReadsPilesAndSingleCardsInTheSmallRegions) {
+  Bitmap table = Table();
+  const int pile[] = {53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 42, 41};  // 13 cards
+  for (int i = 0; i < 13; ++i) PutCard(table, pile[i], 170 + 20 * i, 310);
+  PutCard(table, 0, 345, 42);
+  PutCard(table, 1, 455, 42);
+  PutCard(table, 22, 565, 42);
+  std::vector<std::string> expected;
+  for (int c : pile) expected.push_back(CardCode(c));
+  EXPECT_EQ(Read(table, LeftPlayRect), expected);
+  EXPECT_EQ(Read(table, BottomRect1), std::vector<std::string>{"00"});
+  EXPECT_EQ(Read(table, BottomRect2), std::vector<std::string>{"01"});
+  EXPECT_EQ(Read(table, BottomRect3), std::vector<std::string>{"22"});
+}
+
+TEST_F(RowReaderTable, RowsWithoutCardsGiveOneUnrecognisedCode) {
+  const Bitmap table = Table();
+  for (const Rect& r : {OwnHandRect, LeftPlayRect, RightPlayRect, BottomRect2}) {
+    EXPECT_EQ(Read(table, r), std::vector<std::string>{"-1"});
+  }
+  // Wholly outside the picture, and partly outside: nothing outside counts as black.
+  EXPECT_EQ(Read(table, Rect{990, 700, 1400, 900}), std::vector<std::string>{"-1"});
+  EXPECT_EQ(Read(table, Rect{-3000, -3000, -2000, -2900}), std::vector<std::string>{"-1"});
+}
+
+TEST_F(RowReaderTable, CountsEveryStackOfZeroToTwentyBacks) {
+  for (int n = 0; n <= 20; ++n) {
+    Bitmap table = Table();
+    PutStack(table, n, 75, 280);
+    PutStack(table, n, 910, 280);
+    StillImageContext context(table);
+    const int left = CountHandCards(context, LeftHandRect);
+    const int right = CountHandCards(context, RightHandRect);
+    if (n == 0) {
+      EXPECT_EQ(left, -47);  // no black in the centre column of a region 217 high
+      EXPECT_EQ(right, -47);
+    } else {
+      EXPECT_EQ(left, n);
+      EXPECT_EQ(right, n);
+    }
+  }
+}
+
+// A capture with black only where a test puts it.
+Bitmap Blank(int w, int h) {
+  return Bitmap(w, h, Rgb(200, 200, 200));
+}
+
+TEST(CountHandCards, SpanOfTheCentreColumnTruncatesTowardZero) {
+  const struct {
+    int span;  // B - T
+    int count;
+  } cases[] = {{65, 0}, {70, 0}, {71, 1}, {76, 1}, {81, 1}, {82, 2}, {172, 17}, {190, 20}};
+  for (const auto& c : cases) {
+    Bitmap picture = Blank(110, 217);
+    picture.SetPixel(55, 10, kBlack);
+    picture.SetPixel(55, 10 + c.span, kBlack);
+    StillImageContext context(picture);
+    EXPECT_EQ(CountHandCards(context, {0, 0, 110, 217}), c.count) << c.span;
+  }
+}
+
+TEST(CountHandCards, RowZeroIsNeverTakenForTheBottom) {
+  Bitmap picture = Blank(110, 217);
+  picture.SetPixel(55, 0, kBlack);
+  StillImageContext context(picture);
+  // T = 0, B = 0: (0 - 0 - 76) / 6 + 1 = -11.
+  EXPECT_EQ(CountHandCards(context, {0, 0, 110, 217}), -11);
+}
+
+// Draws a two-pixel vertical edge through the middle row at column x of a capture.
+void Edge(Bitmap& picture, int x) {
+  const int mid = picture.Height() / 2;
+  for (int y = mid - 1; y <= mid + 1; ++y) picture.SetPixel(x, y, kBlack);
+}
+
+TEST(ReadCardRow, NumberOfCellsFollowsTheEdgeColumns) {
+  const TemplateBank bank{};  // nothing matches: every cell reads "-1"
+  const struct {
+    int left, right;  // edge columns; -1 for none
+    std::size_t cells;
+  } cases[] = {
+      {10, 10 + 396, 17}, {10, 10 + 415, 17}, {10, 10 + 416, 18}, {10, 10 + 395, 16},
+      {10, 10 + 95, 1},   {10, 10 + 96, 2},   {0, -1, 1},         {-1, -1, 1},
+  };
+  for (const auto& c : cases) {
+    Bitmap picture = Blank(465, 132);
+    if (c.left >= 0) Edge(picture, c.left);
+    if (c.right >= 0) Edge(picture, c.right);
+    StillImageContext context(picture);
+    EXPECT_EQ(ReadCardRow(context, bank, {0, 0, 465, 132}).Count(), c.cells)
+        << c.left << ".." << c.right;
+  }
+}
+
+TEST(ReadCardRow, ASingleBlackPixelOnTheMiddleRowIsNoEdge) {
+  const TemplateBank bank{};
+  Bitmap picture = Blank(200, 40);
+  picture.SetPixel(5, 20, kBlack);
+  picture.SetPixel(150, 20, kBlack);
+  StillImageContext context(picture);
+  EXPECT_EQ(ReadCardRow(context, bank, {0, 0, 200, 40}).Count(), 1u);
+}
+
+}  // namespace
+}  // namespace vantrel
