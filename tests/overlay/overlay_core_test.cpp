@@ -47,7 +47,7 @@ class OverlayCoreTest : public ::testing::Test {
     return std::make_unique<OverlayCore>(context, Pictures(), bank, lasting, 1280);
   }
   static const ProgramPictures& Pictures() { return TestPictures(); }
-  static TableBuilder Table() { return TableBuilder(TestPictures().imgTemplet); }
+  static TableBuilder Table() { return TableBuilder(); }
   // The game repaints and shows `image` (the stamped logo gone); one watch tick, and the card
   // step if the watch armed it.
   bool Repaint(const Bitmap& image) {

@@ -30,7 +30,7 @@ std::string Codes(const std::vector<int>& cards) {
 
 class DealTrackerTest : public ::testing::Test {
  protected:
-  TableBuilder Table() const { return TableBuilder(TestPictures().imgTemplet); }
+  TableBuilder Table() const { return TableBuilder(); }
   // One repaint of the game showing `image`, and one step; the logs hold that step only.
   void StepOn(const Bitmap& image) {
     context.Show(image);
@@ -242,9 +242,7 @@ TEST_F(DealTrackerTest, TableReadsOverADeal) {
     std::vector<int> seen;  // cards off UnseenList so far, beside the own hand
   };
   std::vector<Frame> frames;
-  const auto at_deal = [&] {
-    return TableBuilder(TestPictures().imgTemplet).BottomFaceUp({3, 4, 5});
-  };
+  const auto at_deal = [&] { return TableBuilder().BottomFaceUp({3, 4, 5}); };
   frames.push_back({at_deal().LeftPlay({10, 11}).OwnPlay({20}), "10,11", "", {10, 11, 20}});
   // The same pile again, and a first right play: nothing repeats.
   frames.push_back({at_deal().LeftPlay({10, 11}).RightPlay({30}), "10,11", "30", {10, 11, 20, 30}});

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "recognition/poke_table.h"
+#include "tests/tracking/test_pictures.h"
 #include "tracking/table_geometry.h"
 
 namespace vantrel::testing {
@@ -29,12 +30,15 @@ void Framed(Bitmap& b, int x, int y, int w, int h, Colour inside) {
 
 }  // namespace
 
-TableBuilder::TableBuilder(const Bitmap& templet, int width, int height)
-    : templet_(templet), image_(width, height, kFelt) {}
+TableBuilder::TableBuilder(int width, int height) : image_(width, height, kFelt) {}
 
 void TableBuilder::Card(int x, int y, int index) {
-  Framed(image_, x, y, kCardW, kCardH, kWhite);
-  if (index >= 0) CopyRect(image_, {x, y}, templet_, Rect{20 * index, 0, 20 * index + 20, 30});
+  if (index < 0) {
+    Framed(image_, x, y, kCardW, kCardH, kWhite);
+    return;
+  }
+  CopyRect(image_, {x, y}, TestTablePictures().cards,
+           Rect{kCardW * index, 0, kCardW * (index + 1), kCardH});
 }
 
 void TableBuilder::Back(int x, int y, int width) {

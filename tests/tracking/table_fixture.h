@@ -1,7 +1,7 @@
 // Hand-built still images of the game window for the tracker tests, and two recorders: a capture
 // context that logs every pixel read and region capture, and a drawing that logs what the tracker
-// asks for. Cards are 77 x 96 with a black outline and a white face whose top-left 20 x 30 is the
-// card's template cell; a card of index -1 has a blank corner that matches no template.
+// asks for. Face-up cards are the simulated game's full-size cards (77 x 96); a card of index -1
+// is a blank card, outline only, that matches no template. Backs are plain framed rectangles.
 #pragma once
 
 #include <array>
@@ -20,7 +20,7 @@ inline constexpr int kNoCard = -2;  // a bottom place left empty
 
 class TableBuilder {
  public:
-  explicit TableBuilder(const Bitmap& templet, int width = 1000, int height = 700);
+  explicit TableBuilder(int width = 1000, int height = 700);
 
   // The three bottom cards face up (the middle one's top outline on the deal probe, face below
   // it); kNoCard leaves a place empty.
@@ -45,7 +45,6 @@ class TableBuilder {
   void Back(int x, int y, int width);
   void Row(int x, int y, const std::vector<int>& cards);
 
-  const Bitmap& templet_;
   Bitmap image_;
 };
 
