@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "recognition/poke_table.h"
 #include "resources/table_pictures.h"
@@ -21,9 +22,8 @@ constexpr int H = kCardHeight;
 struct CardLook {
   bool joker = false;
   bool red = false;
-  std::u32string rank;     // as printed in the corner
-  char32_t pip = 0;        // suit symbol, or the star of a joker
-  int rank_position = -1;  // 0 for "2" .. 12 for "3"
+  std::u32string rank;  // as printed in the corner
+  char32_t pip = 0;     // suit symbol, or the star of a joker
 };
 
 CardLook LookOf(int index) {
@@ -37,7 +37,6 @@ CardLook LookOf(int index) {
   }
   const PokeInfoType& info = PokeTable[index];
   look.rank.assign(info.name.begin(), info.name.end());
-  look.rank_position = (index - 2) / 4;
   look.red = info.kind == kHeart || info.kind == kDiamond;
   constexpr std::array<char32_t, 5> kPips = {0, U'\u2660', U'\u2665', U'\u2666', U'\u2663'};
   look.pip = kPips[info.kind];
@@ -75,8 +74,8 @@ Coverage Pip(const Fonts& fonts, char32_t pip, int size) {
   return fonts.sans.RenderFitting(std::u32string(1, pip), size, size, style);
 }
 
-// Pip centres of the number cards in the middle of the card, as fractions: column 0 left, 1
-// middle, 2 right; row 0 top to 6 bottom. Pips below the middle are drawn upside down.
+// Where the pips of the number cards stand, on a grid of three columns (0 left, 1 middle,
+// 2 right) and seven rows (0 top to 6 bottom). Pips below the middle row are upside down.
 const std::vector<std::pair<int, int>>& PipLayout(int value) {
   static const std::array<std::vector<std::pair<int, int>>, 11> kLayouts = {{
       {},
