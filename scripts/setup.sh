@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libfreetype-dev nlohmann-json3-dev libcli11-dev
   # fonts the picture generator draws with
-  fonts-dejavu-core fonts-wqy-microhei
+  fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
   # Windows build and its tests under Wine in a virtual X server
   mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
 )

@@ -10,5 +10,8 @@ namespace vantrel {
 int RunFingerprints(const std::vector<std::string>& args);
 int RunReadRow(const std::vector<std::string>& args);
 int RunCountHand(const std::vector<std::string>& args);
+int RunReplay(const std::vector<std::string>& args);
+int RunDemo(const std::vector<std::string>& args);
+int RunCheck(const std::vector<std::string>& args);
 
 }  // namespace vantrel

@@ -21,6 +21,11 @@ constexpr Subcommand kSubcommands[] = {
      vantrel::RunReadRow},
     {"count-hand", "count the backs of a stack in a picture of the game window",
      vantrel::RunCountHand},
+    {"replay", "run pictures of the game window through the tracker and the overlay",
+     vantrel::RunReplay},
+    {"demo", "play a simulated deal through the tracker and write its pictures", vantrel::RunDemo},
+    {"check", "compare the tracker with the simulated game's truth over many deals",
+     vantrel::RunCheck},
 };
 
 void PrintUsage(std::ostream& out) {

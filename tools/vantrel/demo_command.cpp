@@ -1,0 +1,106 @@
+// `vantrel demo`: the main job on an embedded default. One seeded deal of the simulated game is
+// played, every repaint goes through the tracker and the overlay as the program would see it, and
+// the pictures of each step are written for a person to open.
+#include <filesystem>
+#include <iostream>
+
+#include "resources/table_pictures.h"
+#include "tools/sim_replay/sim_replay.h"
+#include "tools/vantrel/command_line.h"
+#include "tools/vantrel/commands.h"
+#include "tools/vantrel/output_folder.h"
+#include "tools/vantrel/replay_output.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::uint64_t kDemoSeed = 2026;
+
+const char* SeatName(int seat) {
+  return seat == sim::kOwnSeat ? "you" : seat == sim::kLeftSeat ? "left" : "right";
+}
+
+std::string CardName(int card) {
+  if (card == 0) return "big joker";
+  if (card == 1) return "small joker";
+  static constexpr const char* kSuits[] = {"", "\u2660", "\u2665", "\u2666", "\u2663"};
+  return std::string(PokeTable[card].name) + kSuits[PokeTable[card].kind];
+}
+
+std::string CardsText(const sim::Cards& cards) {
+  std::string text;
+  for (int c : cards) text += (text.empty() ? "" : " ") + CardName(c);
+  return text;
+}
+
+std::string DescribeEvent(const sim::Frame& f) {
+  const sim::Event& e = f.event;
+  const std::string who = SeatName(e.seat);
+  switch (e.kind) {
+    case sim::EventKind::kOpening:
+      return "the table before the first deal";
+    case sim::EventKind::kDeal:
+      return "the cards are dealt, the bottom cards lie face down";
+    case sim::EventKind::kBid:
+      return who + (e.seat == sim::kOwnSeat ? " bid" : " bids") + " for the landlord";
+    case sim::EventKind::kNoBid:
+      return who + (e.seat == sim::kOwnSeat ? " do" : " does") + " not bid";
+    case sim::EventKind::kReveal:
+      return "the bottom cards turn face up: " +
+             CardsText({f.table.bottom.begin(), f.table.bottom.end()}) +
+             "; landlord: " + SeatName(f.table.landlord);
+    case sim::EventKind::kSelect:
+      return "you pick " + CardsText(f.table.selected);
+    case sim::EventKind::kPlay:
+      return who + (e.seat == sim::kOwnSeat ? " play " : " plays ") +
+             sim::MoveTypeName(e.move.type) + ": " + CardsText(e.move.cards);
+    case sim::EventKind::kPass:
+      return who + (e.seat == sim::kOwnSeat ? " pass" : " passes");
+    case sim::EventKind::kResult:
+      return std::string("the deal is over: ") + (f.table.user_won ? "you win" : "you lose");
+    case sim::EventKind::kClear:
+      return "the table is cleared";
+  }
+  return "";
+}
+
+}  // namespace
+
+int RunDemo(const std::vector<std::string>& args) {
+  CLI::App app(
+      "Plays one deal of the simulated game, runs every repaint through the tracker and "
+      "the overlay, prints a line per step and writes the pictures of every step.",
+      "vantrel demo");
+  std::uint64_t seed = kDemoSeed;
+  std::string out = "vantrel-demo";
+  app.add_option("--seed", seed, "the deal's seed")->capture_default_str();
+  app.add_option("--out", out, "folder for the pictures")->capture_default_str();
+  return cli::Run(app, args, [&] {
+    const cli::Recogniser recogniser;
+    const sim::TablePainter painter(LoadTablePictures());
+    SimulatedReplay replay(recogniser.pictures, recogniser.bank, painter);
+    cli::OutputFolder folder(out);
+    const std::vector<sim::Frame> frames = sim::PlayDeals(seed, 1);
+    int mismatches = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const int step = static_cast<int>(i) + 1;
+      const bool agrees = replay.Step(frames[i]);
+      mismatches += agrees ? 0 : 1;
+      const TrackerSnapshot state = replay.Tracker();
+      std::cout << "step " << step << ": " << DescribeEvent(frames[i]) << '\n';
+      std::cout << "        overlay: " << cli::DescribeState(state)
+                << (agrees ? "" : "  [differs from the game's own account]") << '\n';
+      cli::WriteStepPictures(folder, step, replay.Shell(), replay.Client());
+    }
+    folder.Commit();
+    std::cout << "\nThe tracker agreed with the game's own account at "
+              << frames.size() - mismatches << " of " << frames.size() << " steps.\n"
+              << "Pictures: " << std::filesystem::absolute(folder.Path()).string()
+              << "/: " << cli::StepPictureName("window", 1) << " .. "
+              << cli::StepPictureName("window", static_cast<int>(frames.size()))
+              << " show the game window with the overlay, overlay-*.png the strip alone.\n";
+    return mismatches == 0 ? cli::kSuccess : cli::kBadInput;
+  });
+}
+
+}  // namespace vantrel
