@@ -1,6 +1,7 @@
 // `vantrel check`: the long run. Seeded deals of the simulated game are replayed through the
 // tracker, and after every frame the tracker state is compared with the game's ground truth. It
-// reports the mismatches (none are allowed) and the process's memory at the start and the end.
+// reports the mismatches (none are allowed) and the process's memory after the first deal and at
+// the end.
 #include <fstream>
 #include <iostream>
 
@@ -50,7 +51,8 @@ int RunCheck(const std::vector<std::string>& args) {
     const cli::Recogniser recogniser;
     const sim::TablePainter painter(LoadTablePictures());
     SimulatedReplay replay(recogniser.pictures, recogniser.bank, painter);
-    const long memory_at_start = ResidentKiB();
+    // Measured once the first deal has made everything a deal needs, so that growth shows.
+    long memory_after_first = 0;
     long frames = 0, mismatches = 0;
     sim::Game game(seed);
     replay.Step(sim::Game::Opening());
@@ -64,13 +66,14 @@ int RunCheck(const std::vector<std::string>& args) {
                     << '\n';
         }
       }
+      if (d == 1) memory_after_first = ResidentKiB();
       if (d == 1 || d % 100 == 0 || d == deals) {
         std::cerr << "deals " << d << "/" << deals << ", frames " << frames << ", mismatches "
                   << mismatches << ", memory " << ResidentKiB() << " KiB\n";
       }
     }
     std::cout << deals << " deals, " << frames << " frames, " << mismatches << " mismatches; "
-              << "memory " << memory_at_start << " KiB at the start, " << ResidentKiB()
+              << "memory " << memory_after_first << " KiB after the first deal, " << ResidentKiB()
               << " KiB at the end\n";
     return mismatches == 0 ? cli::kSuccess : cli::kBadInput;
   });
