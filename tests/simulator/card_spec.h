@@ -17,9 +17,10 @@ inline int RankOfChar(char c) {
   return static_cast<int>(at);
 }
 
-inline Cards ParseCards(std::string_view spec) {
+// `used` counts the cards of each rank already handed out, so that several hands written one
+// after the other never share a card.
+inline Cards ParseCards(std::string_view spec, RankCounts& used) {
   Cards cards;
-  RankCounts used{};
   for (char c : spec) {
     if (c == ' ') continue;
     const int rank = RankOfChar(c);
@@ -32,6 +33,11 @@ inline Cards ParseCards(std::string_view spec) {
       cards.push_back(CardIndex(kRankTwo - rank, 1 + n));
   }
   return cards;
+}
+
+inline Cards ParseCards(std::string_view spec) {
+  RankCounts used{};
+  return ParseCards(spec, used);
 }
 
 }  // namespace vantrel::sim::test

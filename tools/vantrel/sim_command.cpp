@@ -120,7 +120,9 @@ int RunSim(const std::vector<std::string>& args) {
   std::uint64_t seed = 0;
   int deals = 1;
   std::string out;
-  app.add_option("--seed", seed, "seed of the deals")->required();
+  app.add_option("--seed", seed, "seed of the deals, 0 .. 2^64 - 1")
+      ->required()
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--deals", deals, "number of deals in a row")
       ->check(CLI::Range(1, kMaxDeals))
       ->capture_default_str();

@@ -1,0 +1,115 @@
+// The read-back: probes by single pixel reads, rows and stacks through the system's own row
+// reader and gauge over a still image of the window.
+#include "tests/simulator/read_back.h"
+
+#include <stdexcept>
+
+#include "recognition/card_row_reader.h"
+#include "resources/program_pictures.h"
+#include "simulator/ground_truth.h"
+#include "simulator/table_layout.h"
+
+namespace vantrel::sim::test {
+namespace {
+
+std::vector<std::string> Codes(const Cards& cards) {
+  std::vector<std::string> codes;
+  for (int c : cards) codes.push_back(CardCode(c));
+  return codes;
+}
+
+std::string Join(const std::vector<std::string>& codes) {
+  std::string s;
+  for (const std::string& c : codes) s += (s.empty() ? "" : ",") + c;
+  return s;
+}
+
+class Checker {
+ public:
+  Checker(const Bitmap& image, std::vector<std::string>& faults)
+      : context_(image), faults_(faults) {}
+
+  bool Black(Point p) { return context_.ReadPixel(p.x, p.y) == kBlack; }
+
+  void Probe(const char* name, Point p, bool expected) {
+    if (Black(p) != expected)
+      Fault(std::string(name) + " is " + (expected ? "not black" : "black"));
+  }
+  void Row(const char* name, const Rect& region, const Cards& cards) {
+    const std::vector<std::string> read = ReadCardRow(context_, ProgramBank(), region).Items();
+    if (read != Codes(cards))
+      Fault(std::string(name) + " reads " + Join(read) + " for " + Join(Codes(cards)));
+  }
+  void Stack(const char* name, const Rect& region, int cards) {
+    const int read = CountHandCards(context_, region);
+    if (cards > 0 ? read != cards : read > 0)
+      Fault(std::string(name) + " counts " + std::to_string(read) + " for " +
+            std::to_string(cards));
+  }
+  void NoBlackIn(const char* name, const Rect& r) {
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x)
+        if (Black({x, y})) {
+          return Fault(std::string(name) + " has black at " + std::to_string(x) + "," +
+                       std::to_string(y));
+        }
+  }
+
+ private:
+  void Fault(std::string s) { faults_.push_back(std::move(s)); }
+
+  BitmapView context_;
+  std::vector<std::string>& faults_;
+};
+
+}  // namespace
+
+void BitmapView::CaptureRegion(const Rect& region) {
+  ScratchBitmap.Resize(region.Width(), region.Height());
+  CopyRect(ScratchBitmap, {0, 0}, image_, region);
+}
+
+void BitmapView::Stamp(const Bitmap& picture, Point at) {
+  if (!writable_) throw std::logic_error("stamp into a picture lent read-only");
+  CopyRect(*writable_, at, picture, Rect{0, 0, picture.Width(), picture.Height()});
+}
+
+const TemplateBank& ProgramBank() {
+  static const TemplateBank bank = BuildTemplateBank(LoadProgramPictures().imgTemplet);
+  return bank;
+}
+
+std::vector<std::string> ReadBackFaults(const Bitmap& image, const TableState& t) {
+  std::vector<std::string> faults;
+  Checker c(image, faults);
+  const ProbePoints probes = ComputeProbePoints(image.Width());
+  c.Probe("DealProbe", probes.DealProbe, DealProbeBlack(t));
+  c.Probe("the pixel below DealProbe", {probes.DealProbe.x, probes.DealProbe.y + 1},
+          BelowDealProbeBlack(t));
+  c.NoBlackIn("the logo's place", Rect{probes.LogoPos.x, probes.LogoPos.y,
+                                       probes.LogoPos.x + kLogoSize, probes.LogoPos.y + kLogoSize});
+
+  const auto shows = [&](int seat) { return t.areas[seat].shown == Shown::kCards; };
+  c.Probe("LeftPlayProbe", probes.LeftPlayProbe, shows(kLeftSeat));
+  c.Probe("OwnPlayProbe", probes.OwnPlayProbe, shows(kOwnSeat));
+  c.Probe("RightPlayProbe", probes.RightPlayProbe, shows(kRightSeat));
+  if (shows(kLeftSeat)) c.Row("LeftPlayRect", LeftPlayRect, t.areas[kLeftSeat].cards);
+  if (shows(kOwnSeat)) c.Row("OwnPlayRect", OwnPlayRect, t.areas[kOwnSeat].cards);
+  if (shows(kRightSeat)) c.Row("RightPlayRect", RightPlayRect, t.areas[kRightSeat].cards);
+
+  if (t.phase != Phase::kNoDeal && !t.hands[kOwnSeat].empty())
+    c.Row("OwnHandRect", OwnHandRect, t.hands[kOwnSeat]);
+  const bool hands_shown = t.phase != Phase::kNoDeal;
+  c.Stack("LeftHandRect", LeftHandRect,
+          hands_shown ? static_cast<int>(t.hands[kLeftSeat].size()) : 0);
+  c.Stack("RightHandRect", RightHandRect,
+          hands_shown ? static_cast<int>(t.hands[kRightSeat].size()) : 0);
+  if (t.BottomFaceUp()) {
+    const Rect bottoms[3] = {BottomRect1, BottomRect2, BottomRect3};
+    const char* names[3] = {"BottomRect1", "BottomRect2", "BottomRect3"};
+    for (int k = 0; k < 3; ++k) c.Row(names[k], bottoms[k], {t.bottom[k]});
+  }
+  return faults;
+}
+
+}  // namespace vantrel::sim::test
