@@ -1,0 +1,352 @@
+// Vantrel.exe and the stand-in game vantrel-table.exe as two separate programs under Wine: the
+// test starts both and looks at them only from outside, as any other program could (window
+// search, child windows, rectangles, pixels through the game window's device context, posted
+// messages, key presses through SendInput). Wine never draws a child window that lives in
+// another process's window, so what the overlay shows is checked by the in-process test; here:
+// attachment, placement, the stamped logo and its watch, detachment, F2, every way out.
+//
+// Every wait ends at a deadline that fails the test; a child still running at the end is killed
+// and fails the test.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/windows/wine_harness.h"
+#include "tools/vantrel-table/table_messages.h"
+
+namespace vantrel::wine_test {
+namespace {
+
+// Generous: a Wine process takes a second or two to start on a loaded machine.
+constexpr DWORD kStartTimeout = 20000;
+constexpr DWORD kReactTimeout = 5000;
+// Long enough for many 100 ms poll and watch periods, for checks that something does not
+// happen.
+constexpr DWORD kQuietPeriod = 1000;
+
+const wchar_t* const kGame = table::kGameCaption;
+constexpr int kLogoProbeX = 493, kLogoProbeY = 53;  // LogoProbe for W = 1000
+constexpr int kLogoX = 485, kLogoY = 45;            // LogoPos
+
+std::wstring VantrelExe() {
+  return WindowsPath(VANTREL_EXE);
+}
+std::wstring TableExe() {
+  return WindowsPath(VANTREL_TABLE_EXE);
+}
+
+class CrossProcess : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    // The program is ended the way the user would, through its main window, and must go.
+    if (vantrel_ && vantrel_->Running()) {
+      if (HWND main = MainWindow()) PostMessageW(main, WM_CLOSE, 0, 0);
+      if (!vantrel_->WaitForExit(kReactTimeout)) {
+        vantrel_->Kill();
+        ADD_FAILURE() << "Vantrel.exe hung and was killed";
+      }
+    }
+    for (auto& table : tables_) {
+      if (!table->Running()) continue;
+      for (HWND w : TopLevelWindows(table->Id(), table::kTableWindowClass)) {
+        PostMessageW(w, WM_CLOSE, 0, 0);
+      }
+      if (!table->WaitForExit(kReactTimeout)) {
+        table->Kill();
+        ADD_FAILURE() << "vantrel-table.exe hung and was killed";
+      }
+    }
+  }
+
+  // Starts a table in step mode and returns its window.
+  HWND StartTable(const std::wstring& extra = L"", int x = 0, int y = 0) {
+    auto table = std::make_unique<ChildProcess>();
+    const std::wstring args = L"--step --seed 5 --deals 1 --x " + std::to_wstring(x) + L" --y " +
+                              std::to_wstring(y) + L" " + extra;
+    if (!table->Start(TableExe(), args)) return nullptr;
+    HWND window = nullptr;
+    ChildProcess* p = table.get();
+    WaitUntil(
+        [&] {
+          const auto found = TopLevelWindows(p->Id(), table::kTableWindowClass);
+          window = found.empty() ? nullptr : found[0];
+          return window != nullptr && IsWindowVisible(window);
+        },
+        kStartTimeout);
+    tables_.push_back(std::move(table));
+    return window;
+  }
+
+  bool StartVantrel() {
+    vantrel_ = std::make_unique<ChildProcess>();
+    if (!vantrel_->Start(VantrelExe(), L"")) return false;
+    return WaitUntil([&] { return MainWindow() != nullptr; }, kStartTimeout);
+  }
+
+  HWND MainWindow() const {
+    const auto found = TopLevelWindows(vantrel_->Id(), L"TfrmMain");
+    return found.empty() ? nullptr : found[0];
+  }
+  HWND TrayWindow() const {
+    const auto found = TopLevelWindows(vantrel_->Id(), L"TCoolTrayIcon");
+    return found.empty() ? nullptr : found[0];
+  }
+
+  // Waits for a visible overlay in `game` and returns it.
+  HWND WaitForOverlay(HWND game, DWORD timeout = kStartTimeout) {
+    HWND overlay = nullptr;
+    WaitUntil(
+        [&] {
+          overlay = OverlayIn(game);
+          return overlay != nullptr && IsWindowVisible(overlay);
+        },
+        timeout);
+    return overlay;
+  }
+
+  bool LogoIntact(HWND game) { return WindowPixel(game, kLogoProbeX, kLogoProbeY) == kBlack; }
+
+  // The program ends by itself with exit code 0, and its global atom is gone with the release.
+  void ExpectCleanExit() {
+    ASSERT_TRUE(vantrel_->WaitForExit(kReactTimeout)) << "Vantrel.exe did not end";
+    EXPECT_EQ(vantrel_->ExitCode(), 0u);
+    EXPECT_EQ(GlobalFindAtomW(L"UserDefineHotKey"), 0) << "the hotkey's atom was not released";
+  }
+
+  std::unique_ptr<ChildProcess> vantrel_;
+  std::vector<std::unique_ptr<ChildProcess>> tables_;
+};
+
+TEST_F(CrossProcess, AttachesPlacesTheOverlayAndWatchesTheStampedLogo) {
+  // The program first, the game after it: attachment follows the window's appearance.
+  ASSERT_TRUE(StartVantrel());
+  EXPECT_FALSE(IsWindowVisible(MainWindow())) << "the main form is never shown";
+  EXPECT_EQ(WindowCaption(MainWindow()), L"frmMain");
+  HWND game = StartTable();
+  ASSERT_NE(game, nullptr);
+
+  HWND overlay = WaitForOverlay(game, kReactTimeout);
+  ASSERT_NE(overlay, nullptr) << "no overlay within a few poll periods";
+  Mark(overlay);
+  EXPECT_EQ(WindowCaption(overlay), L"frmInsert");
+  EXPECT_EQ(GetParent(overlay), game);
+  EXPECT_NE(GetWindowLongW(overlay, GWL_STYLE) & WS_CHILD, 0);
+  const RECT placed = RectInParentClient(overlay);
+  RECT outer{};
+  GetWindowRect(game, &outer);
+  EXPECT_EQ(placed.left, 0);
+  EXPECT_EQ(placed.top, 62);
+  EXPECT_EQ(placed.right - placed.left, outer.right - outer.left);  // W, frame included
+  EXPECT_EQ(outer.right - outer.left, 1000);
+  EXPECT_EQ(placed.bottom - placed.top, 137);
+
+  ASSERT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout))
+      << "the logo's centre at LogoProbe is not black";
+  // The logo lies at LogoPos: the pixels left of and above its 17 x 17 square are the game's.
+  EXPECT_NE(WindowPixel(game, kLogoX - 1, kLogoProbeY), kBlack);
+
+  // Something paints over the logo: the watch stamps it again.
+  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  ASSERT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout)) << "no restamp";
+
+  // The game repaints its whole client area (a new frame): once that paint is done the logo
+  // is gone, so black at LogoProbe afterwards is a fresh stamp.
+  const LRESULT paints = AskWindow(game, table::kPaintCountMessage, 0, 0);
+  AskWindow(game, table::kStepMessage, 0, 0);
+  EXPECT_EQ(AskWindow(game, table::kFrameIndexMessage, 0, 0), 1);
+  ASSERT_TRUE(WaitUntil([&] { return AskWindow(game, table::kPaintCountMessage, 0, 0) > paints; },
+                        kReactTimeout));
+  ASSERT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout))
+      << "no restamp after the game repainted";
+  // The same overlay all along.
+  EXPECT_TRUE(Marked(OverlayIn(game)));
+}
+
+TEST_F(CrossProcess, DetachesWhenTheGameIsGoneAndAttachesAFreshOverlayWhenItReturns) {
+  HWND game = StartTable();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(StartVantrel());  // the game already runs: attached at the first poll
+  HWND first = WaitForOverlay(game);
+  ASSERT_NE(first, nullptr);
+  Mark(first);
+
+  // No window is captioned exactly "斗地主" any more: the overlay is hidden ...
+  PostMessageW(game, table::kHideCaptionMessage, 1, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(first); }, kReactTimeout))
+      << "the overlay stayed visible";
+  // ... and its watch has stopped: a logo painted over stays painted over.
+  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  EXPECT_TRUE(HoldsFor([&] { return !LogoIntact(game); }, kQuietPeriod))
+      << "the watch still stamps after detachment";
+  EXPECT_TRUE(Marked(first)) << "the hidden overlay stays until the next attachment";
+
+  // The game is back: the hidden overlay is destroyed and a fresh one shown and stamped.
+  PostMessageW(game, table::kHideCaptionMessage, 0, 0);
+  HWND second = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        second = OverlayIn(game);
+        return second != nullptr && !Marked(second) && IsWindowVisible(second);
+      },
+      kReactTimeout));
+  EXPECT_FALSE(Marked(first));
+  EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout));
+
+  // The game closes for good and starts again: the program survives and attaches anew.
+  PostMessageW(game, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(tables_[0]->WaitForExit(kReactTimeout));
+  ASSERT_TRUE(HoldsFor([&] { return vantrel_->Running(); }, kQuietPeriod))
+      << "Vantrel.exe ended when the game closed";
+  HWND again = StartTable(L"", 20, 20);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(WaitForOverlay(again, kReactTimeout), nullptr);
+}
+
+TEST_F(CrossProcess, FindsOnlyTheExactCaption) {
+  // Each caption differs from "斗地主" by a character more or less.
+  const wchar_t* const captions[] = {L"\u6597\u5730", L"\u6597\u5730\u4E3B ",
+                                     L" \u6597\u5730\u4E3B", L"\u6597\u5730\u4E3B\u4E3B"};
+  std::vector<HWND> windows;
+  int y = 0;
+  for (const wchar_t* caption : captions) {
+    windows.push_back(StartTable(std::wstring(L"--caption \"") + caption + L"\"", 0, y));
+    ASSERT_NE(windows.back(), nullptr);
+    ASSERT_EQ(WindowCaption(windows.back()), caption);
+    y += 40;
+  }
+  ASSERT_TRUE(StartVantrel());
+  EXPECT_TRUE(HoldsFor(
+      [&] {
+        for (HWND w : windows) {
+          if (OverlayIn(w) != nullptr) return false;
+        }
+        return true;
+      },
+      kQuietPeriod))
+      << "attached to a wrong caption";
+}
+
+TEST_F(CrossProcess, F2TakesTheWindowUnderThePointer) {
+  HWND game = StartTable();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(StartVantrel());
+  HWND first = WaitForOverlay(game);
+  ASSERT_NE(first, nullptr);
+  Mark(first);
+  // Another window, in front of the game's lower part.
+  HWND other = StartTable(L"--caption other", 200, 500);
+  ASSERT_NE(other, nullptr);
+  RECT r{};
+  GetWindowRect(other, &r);
+  const POINT inside{r.left + 300, r.top + 300};
+  ASSERT_TRUE(MovePointer(inside.x, inside.y));
+  ASSERT_EQ(GetAncestor(WindowFromPoint(inside), GA_ROOT), other);
+
+  // With Shift, Ctrl or Alt held F2 is not the hotkey.
+  PressKeys({VK_SHIFT, VK_F2});
+  PressKeys({VK_CONTROL, VK_F2});
+  PressKeys({VK_MENU, VK_F2});
+  EXPECT_TRUE(HoldsFor([&] { return OverlayIn(other) == nullptr && Marked(OverlayIn(game)); },
+                       kQuietPeriod));
+
+  PressKeys({VK_F2});
+  HWND moved = WaitForOverlay(other, kReactTimeout);
+  ASSERT_NE(moved, nullptr) << "F2 did not attach to the window under the pointer";
+  EXPECT_FALSE(Marked(first)) << "the old overlay was not destroyed";
+  Mark(moved);
+  // A window captioned "斗地主" exists, so the attachment made with F2 stays.
+  EXPECT_TRUE(HoldsFor([&] { return IsWindowVisible(moved); }, kQuietPeriod));
+
+  // F2 over the overlay itself changes nothing.
+  RECT o{};
+  GetWindowRect(moved, &o);
+  ASSERT_TRUE(MovePointer(o.left + 400, o.top + 60));
+  ASSERT_EQ(WindowFromPoint(POINT{o.left + 400, o.top + 60}), moved);
+  PressKeys({VK_F2});
+  EXPECT_TRUE(
+      HoldsFor([&] { return Marked(OverlayIn(other)) && IsWindowVisible(moved); }, kQuietPeriod))
+      << "the overlay was made anew";
+
+  // F2 back over the game (above the other window) re-attaches there.
+  RECT g{};
+  GetWindowRect(game, &g);
+  ASSERT_TRUE(MovePointer(g.left + 500, g.top + 300));
+  PressKeys({VK_F2});
+  EXPECT_NE(WaitForOverlay(game, kReactTimeout), nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return !Marked(moved); }, kReactTimeout));
+}
+
+TEST_F(CrossProcess, TheExitButtonEndsTheProgramWithItsRelease) {
+  HWND game = StartTable();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(StartVantrel());
+  HWND overlay = WaitForOverlay(game);
+  ASSERT_NE(overlay, nullptr);
+  Mark(overlay);
+  ASSERT_NE(GlobalFindAtomW(L"UserDefineHotKey"), 0);
+  // A click beside the button (it starts at column 842 for W = 1000) does nothing.
+  PostMessageW(overlay, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(830, 120));
+  PostMessageW(overlay, WM_LBUTTONUP, 0, MAKELPARAM(830, 120));
+  ASSERT_TRUE(HoldsFor([&] { return vantrel_->Running(); }, kQuietPeriod / 2));
+  // A click on the button ends the program.
+  PostMessageW(overlay, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(850, 120));
+  PostMessageW(overlay, WM_LBUTTONUP, 0, MAKELPARAM(850, 120));
+  ExpectCleanExit();
+  EXPECT_FALSE(Marked(overlay));
+  EXPECT_TRUE(tables_[0]->Running()) << "the game went down with the program";
+}
+
+TEST_F(CrossProcess, TheTrayMenuOpensAtThePointerAndItsExitEndsTheProgram) {
+  ASSERT_TRUE(StartVantrel());
+  HWND tray = TrayWindow();
+  ASSERT_NE(tray, nullptr);
+  ASSERT_TRUE(MovePointer(600, 500));
+  // The left button opens the menu (the right one does too).
+  PostMessageW(tray, 0x8000 + 0x31, 1, WM_LBUTTONUP);
+  HWND menu = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const auto found = TopLevelWindows(vantrel_->Id(), L"#32768");
+        for (HWND w : found) {
+          if (IsWindowVisible(w)) menu = w;
+        }
+        return menu != nullptr;
+      },
+      kReactTimeout))
+      << "no menu opened";
+  RECT m{};
+  GetWindowRect(menu, &m);
+  EXPECT_EQ(m.left, 600);
+  EXPECT_EQ(m.top, 500);
+  // Down skips the separator to "退出"; Return chooses it.
+  PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+  ExpectCleanExit();
+}
+
+TEST_F(CrossProcess, TheTrayMenuCommandEndsTheProgram) {
+  ASSERT_TRUE(StartVantrel());
+  HWND tray = TrayWindow();
+  ASSERT_NE(tray, nullptr);
+  PostMessageW(tray, WM_COMMAND, MAKEWPARAM(100, 0), 0);
+  ExpectCleanExit();
+}
+
+TEST_F(CrossProcess, WindowsShuttingDownEndsTheProgramWithItsRelease) {
+  HWND game = StartTable();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(StartVantrel());
+  HWND overlay = WaitForOverlay(game);
+  ASSERT_NE(overlay, nullptr);
+  Mark(overlay);
+  EXPECT_EQ(AskWindow(MainWindow(), WM_QUERYENDSESSION), TRUE);
+  // The release has run: the atom is gone and the overlay destroyed, before the session ends.
+  EXPECT_EQ(GlobalFindAtomW(L"UserDefineHotKey"), 0);
+  EXPECT_FALSE(Marked(overlay));
+  AskWindow(MainWindow(), WM_ENDSESSION, TRUE);
+  ExpectCleanExit();
+}
+
+}  // namespace
+}  // namespace vantrel::wine_test

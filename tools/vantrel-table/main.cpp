@@ -1,0 +1,32 @@
+// vantrel-table.exe: the stand-in game. Exits 0 when its window is closed, 2 on a usage error
+// (the fault on stderr), 1 when the window cannot be made.
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/vantrel-table/table_options.h"
+#include "tools/vantrel-table/table_window.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  std::vector<std::wstring> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  LocalFree(argv);
+
+  std::wstring error;
+  const auto options = vantrel::table::ParseTableOptions(args, error);
+  if (!options) {
+    std::fwprintf(stderr, L"vantrel-table: %ls\n%ls", error.c_str(), vantrel::table::kTableUsage);
+    return 2;
+  }
+  if (options->help) {
+    std::fwprintf(stdout, L"%ls", vantrel::table::kTableUsage);
+    return 0;
+  }
+  return vantrel::table::RunTableWindow(*options);
+}

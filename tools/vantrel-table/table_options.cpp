@@ -1,0 +1,73 @@
+// Parsing of vantrel-table's command line: every number is checked whole and against its range.
+#include "tools/vantrel-table/table_options.h"
+
+#include <cerrno>
+#include <cwchar>
+
+namespace vantrel::table {
+namespace {
+
+bool ParseNumber(const std::wstring& text, long long low, long long high, long long& out) {
+  if (text.empty()) return false;
+  wchar_t* end = nullptr;
+  errno = 0;
+  const long long v = std::wcstoll(text.c_str(), &end, 10);
+  if (errno != 0 || end != text.c_str() + text.size() || v < low || v > high) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& args,
+                                              std::wstring& error) {
+  TableOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::wstring& a = args[i];
+    if (a == L"--help") {
+      o.help = true;
+      continue;
+    }
+    if (a == L"--step") {
+      o.step = true;
+      continue;
+    }
+    if (a != L"--seed" && a != L"--deals" && a != L"--pace" && a != L"--x" && a != L"--y" &&
+        a != L"--caption") {
+      error = L"unknown option " + a;
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error = a + L" needs a value";
+      return std::nullopt;
+    }
+    const std::wstring& v = args[++i];
+    long long n = 0;
+    bool ok = true;
+    if (a == L"--caption") {
+      o.caption = v;
+    } else if (a == L"--seed") {
+      ok = ParseNumber(v, 0, (1LL << 62), n);
+      o.seed = static_cast<std::uint64_t>(n);
+    } else if (a == L"--deals") {
+      ok = ParseNumber(v, 0, 1000, n);
+      o.deals = static_cast<int>(n);
+    } else if (a == L"--pace") {
+      ok = ParseNumber(v, 10, 60000, n);
+      o.pace_ms = static_cast<int>(n);
+    } else if (a == L"--x") {
+      ok = ParseNumber(v, -10000, 10000, n);
+      o.x = static_cast<int>(n);
+    } else {
+      ok = ParseNumber(v, -10000, 10000, n);
+      o.y = static_cast<int>(n);
+    }
+    if (!ok) {
+      error = L"bad value for " + a + L": " + v;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace vantrel::table

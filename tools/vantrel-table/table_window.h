@@ -1,0 +1,67 @@
+// The stand-in game's window: captioned "斗地主", 1000 pixels wide (outer), showing the simulated
+// table in its client area. It measures its own frame (GetWindowRect, GetClientRect,
+// ClientToScreen) and has the painter place everything at the outer-window coordinates the table
+// geometry expects, so a program reading the window through its whole-window device context sees
+// the layout exactly. It plays seeded deals frame by frame, in real time or on the step message
+// (table_messages.h), and repaints its whole client area after every change. WS_CLIPCHILDREN
+// keeps its paint off any child window placed in it (the overlay).
+//
+// The window runs on the thread that makes it; RunTableWindow() is a whole message loop for it.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "shell/win32_dib.h"
+#include "shell/win32_handles.h"
+#include "simulator/game.h"
+#include "simulator/table_painter.h"
+#include "tools/vantrel-table/table_options.h"
+
+namespace vantrel::table {
+
+// The window's frame as the painter needs it, measured on a live window.
+sim::WindowFrame MeasureWindowFrame(HWND window);
+
+class TableWindow {
+ public:
+  // Creates and shows the window and paints the first frame. Throws std::runtime_error when
+  // the window cannot be made or its frame does not fit the table layout.
+  explicit TableWindow(const TableOptions& options);
+  TableWindow(const TableWindow&) = delete;
+  TableWindow& operator=(const TableWindow&) = delete;
+  ~TableWindow();
+
+  HWND Handle() const { return window_.Get(); }
+  void Step();
+  void Repaint();
+  void HideCaption(bool hide);
+
+  const std::vector<sim::Frame>& Frames() const { return frames_; }
+  std::size_t FrameIndex() const { return index_; }
+  std::size_t Paints() const { return paints_; }
+  const sim::TablePainter& Painter() const { return *painter_; }
+
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void WindowGone();
+
+ private:
+  void PaintFrame();
+
+  TableOptions options_;
+  UniqueWindow window_;
+  std::vector<sim::Frame> frames_;
+  std::unique_ptr<sim::TablePainter> painter_;
+  std::size_t index_ = 0;
+  std::size_t paints_ = 0;
+  Bitmap client_;
+  DibSection client_dib_;
+};
+
+// Makes a table window on the calling thread and dispatches its messages until it is closed.
+// Returns 0, or 1 if the window could not be made.
+int RunTableWindow(const TableOptions& options);
+
+}  // namespace vantrel::table
