@@ -1,0 +1,23 @@
+// The benchmarks' names, shared by their registration and the summary that compares them.
+#pragma once
+
+namespace vantrel::bench {
+
+// Our figures.
+inline constexpr char kMatchCardCell[] = "MatchCardCell";
+inline constexpr char kReadCardRow17[] = "ReadCardRow17";
+inline constexpr char kReadCardRow20[] = "ReadCardRow20";
+inline constexpr char kCountHandCards20[] = "CountHandCards20";
+inline constexpr char kDealStartStep[] = "DealStartStep";
+inline constexpr char kTableReadStep[] = "TableReadStep3Piles";
+inline constexpr char kDrawUnseenRow[] = "DrawUnseenRowFull";
+inline constexpr char kPaintFrame[] = "PaintFrame";
+
+// The yardsticks: the template-matching baseline and plain copies of the pixels read.
+inline constexpr char kTemplateMatchOwnHandRect[] = "TemplateMatchOwnHandRect";
+inline constexpr char kCopyOwnHandRect[] = "CopyOwnHandRect";
+inline constexpr char kCopyLeftHandRect[] = "CopyLeftHandRect";
+inline constexpr char kCopyDealStartRegions[] = "CopyDealStartRegions";
+inline constexpr char kCopyTableReadRegions[] = "CopyTableReadRegions";
+
+}  // namespace vantrel::bench

@@ -1,0 +1,110 @@
+// Tracker steps as the overlay runs them, with the renderer drawing on the overlay's surface, and
+// the painting of one frame of the simulated game.
+//
+// A deal start alternates between two deals, so that each start finds an unseen row that differs
+// from the one drawn last and redraws it, as the first step of every real deal does. A table read
+// repeats over one picture with three piles, as the steps between two plays do: the piles are
+// read and merged, and the rows, unchanged, are not redrawn.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/benchmark_names.h"
+#include "bench/benchmarks.h"
+#include "bench/tracker_rig.h"
+#include "simulator/table_state.h"
+
+namespace vantrel::bench {
+namespace {
+
+CodeList Codes(const sim::Cards& cards) {
+  CodeList codes;
+  for (int card : cards) codes.Append(CardCode(card));
+  return codes;
+}
+
+// What a deal start on `table` must leave; empty when it did.
+std::string DealStartFault(TrackerRig& rig, const sim::TableState& table, int landlord_seat) {
+  const auto& lasting = rig.Lasting();
+  if (rig.Deal().DealState != kDealUnderWay) return "no deal start";
+  if (lasting.LandlordSeat != landlord_seat) return "wrong landlord";
+  const int left = static_cast<int>(table.hands[sim::kLeftSeat].size());
+  const int right = static_cast<int>(table.hands[sim::kRightSeat].size());
+  if (lasting.LeftHandSize != left || lasting.RightHandSize != right) return "wrong hand sizes";
+  if (rig.Deal().UnseenList.Count() != kCardCount - table.hands[sim::kOwnSeat].size()) {
+    return "own hand not taken off the unseen cards";
+  }
+  for (int k = 1; k <= 3; ++k) {
+    if (lasting.BottomCard(k) != CardCode(table.bottom[k - 1])) return "wrong bottom cards";
+  }
+  return {};
+}
+
+}  // namespace
+
+void RegisterTrackerBenchmarks(BenchWorld& world) {
+  benchmark::RegisterBenchmark(kDealStartStep, [&world](benchmark::State& state) {
+    TrackerRig rig(world.program, world.bank,
+                   {world.deal_start_left_frame, world.deal_start_right_frame});
+    std::string fault;
+    rig.Step(0);
+    fault = DealStartFault(rig, world.deal_start_left, kLandlordLeft);
+    if (fault.empty()) {
+      rig.Deal().DealState = kNoDeal;
+      rig.Step(1);
+      fault = DealStartFault(rig, world.deal_start_right, kLandlordRight);
+    }
+    if (!fault.empty()) {
+      state.SkipWithError(fault.c_str());
+      return;
+    }
+    std::size_t frame = 1;
+    for (auto _ : state) {
+      frame ^= 1;
+      rig.Deal().DealState = kNoDeal;
+      rig.Step(frame);
+    }
+  })->Unit(benchmark::kMicrosecond);
+
+  benchmark::RegisterBenchmark(kTableReadStep, [&world](benchmark::State& state) {
+    TrackerRig rig(world.program, world.bank,
+                   {world.deal_start_left_frame, world.three_piles_frame});
+    rig.Step(0);
+    rig.Step(1);
+    const auto& areas = world.three_piles.areas;
+    const std::size_t unseen = kCardCount - world.deal_start_left.hands[sim::kOwnSeat].size() -
+                               areas[sim::kLeftSeat].cards.size() -
+                               areas[sim::kRightSeat].cards.size();
+    if (rig.Deal().LeftPlayedList != Codes(areas[sim::kLeftSeat].cards) ||
+        rig.Deal().RightPlayedList != Codes(areas[sim::kRightSeat].cards) ||
+        rig.Deal().UnseenList.Count() != unseen) {
+      state.SkipWithError("the piles do not read as painted");
+      return;
+    }
+    for (auto _ : state) rig.Step(1);
+  })->Unit(benchmark::kMicrosecond);
+
+  benchmark::RegisterBenchmark(kDrawUnseenRow, [&world](benchmark::State& state) {
+    TrackerRig rig(world.program, world.bank, {world.deal_start_left_frame});
+    rig.Step(0);
+    if (rig.Deal().UnseenList.Count() != 37) {
+      state.SkipWithError("the deal start left the wrong unseen cards");
+      return;
+    }
+    for (auto _ : state) {
+      // Forgetting the last text makes the row count as changed.
+      rig.Memory().LastUnseenText.clear();
+      rig.GetRenderer().DrawUnseenRow();
+    }
+  })->Unit(benchmark::kMicrosecond);
+
+  benchmark::RegisterBenchmark(kPaintFrame, [&world](benchmark::State& state) {
+    Bitmap image;
+    for (auto _ : state) {
+      world.painter.PaintWindow(world.three_piles, image);
+      benchmark::DoNotOptimize(image.Pixels().data());
+    }
+  })->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace vantrel::bench

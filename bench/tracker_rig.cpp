@@ -1,0 +1,22 @@
+// The rig's wiring, in the order the overlay's FormCreate and FormShow make it: the surface over
+// the background tile, cleared for the window's width; the renderer over the face strip; one
+// tracker per picture over the shared state.
+#include "bench/tracker_rig.h"
+
+namespace vantrel::bench {
+
+TrackerRig::TrackerRig(const ProgramPictures& pictures, const TemplateBank& bank,
+                       std::vector<Bitmap> frames)
+    : probes_(ComputeProbePoints(kWindowWidth, kOverlayTop, pictures.imgLogo.Width())),
+      surface_(1920, pictures.imgBG),
+      renderer_(surface_, pictures.imgPokeBmp, memory_, deal_, lasting_) {
+  surface_.ClearSurface(kWindowWidth);
+  TrackerDrawing& drawing = *this;
+  for (Bitmap& frame : frames) {
+    contexts_.push_back(std::make_unique<StillImageContext>(std::move(frame)));
+    trackers_.push_back(
+        std::make_unique<DealTracker>(*contexts_.back(), bank, deal_, lasting_, drawing, probes_));
+  }
+}
+
+}  // namespace vantrel::bench

@@ -1,0 +1,61 @@
+// The deal tracker wired as the overlay wires it (overlay/overlay_core.h): a still image of the
+// game window as its capture context, the overlay's drawing surface and renderer behind its
+// drawing calls, probe points for a window 1000 pixels wide. Unlike the overlay, the rig holds
+// several pictures of the window at once, each with its own capture context, and steps on any of
+// them with one tracker state, one surface and one renderer memory; and it lets a benchmark put
+// the deal state back to "no deal", so that deals can start again and again without a deal end
+// (which tiles the whole surface) in between.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "overlay/renderer.h"
+#include "overlay/surface.h"
+#include "recognition/fingerprint.h"
+#include "resources/program_pictures.h"
+#include "shell/still_image_context.h"
+#include "tracking/deal_tracker.h"
+#include "tracking/table_geometry.h"
+#include "tracking/tracker_drawing.h"
+#include "tracking/tracker_state.h"
+
+namespace vantrel::bench {
+
+class TrackerRig final : private TrackerDrawing {
+ public:
+  // The pictures and the bank are lent and must outlive the rig; the frames are its own.
+  TrackerRig(const ProgramPictures& pictures, const TemplateBank& bank, std::vector<Bitmap> frames);
+  TrackerRig(const TrackerRig&) = delete;
+  TrackerRig& operator=(const TrackerRig&) = delete;
+
+  // One tracker step with the window showing frames[frame].
+  void Step(std::size_t frame) { trackers_[frame]->Step(); }
+
+  OverlayTrackerState& Deal() { return deal_; }
+  const ProgramTrackerState& Lasting() const { return lasting_; }
+  RendererMemory& Memory() { return memory_; }
+  Renderer& GetRenderer() { return renderer_; }
+
+ private:
+  void DrawUnseenRow() override { renderer_.DrawUnseenRow(); }
+  void DrawOpponentRows() override { renderer_.DrawOpponentRows(); }
+  void DrawCardCell(int index, CellMode mode, int x, int y) override {
+    renderer_.DrawCardCell(index, mode, x, y);
+  }
+  void ClearSurface() override { surface_.ClearSurface(kWindowWidth); }
+
+  static constexpr int kWindowWidth = 1000;
+
+  ProbePoints probes_;
+  Surface surface_;
+  OverlayTrackerState deal_;
+  ProgramTrackerState lasting_;
+  RendererMemory memory_;
+  Renderer renderer_;
+  std::vector<std::unique_ptr<StillImageContext>> contexts_;
+  std::vector<std::unique_ptr<DealTracker>> trackers_;
+};
+
+}  // namespace vantrel::bench

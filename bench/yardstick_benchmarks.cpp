@@ -1,0 +1,82 @@
+// The yardsticks, on the same pictures as our figures: template matching over the own hand's
+// region, and plain copies of the pixels of the regions our operations read - one memcpy per row
+// into one buffer that every copy reuses, as every capture reuses ScratchBitmap. Nothing that
+// reads a region can take less than copying it once.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "bench/benchmark_names.h"
+#include "bench/benchmarks.h"
+#include "bench/template_matcher.h"
+#include "tracking/table_geometry.h"
+
+namespace vantrel::bench {
+namespace {
+
+// The threshold card-reading programs commonly take for normalised correlation.
+constexpr double kMatchThreshold = 0.9;
+
+void BenchCopies(benchmark::State& state, const Bitmap& image, std::initializer_list<Rect> rects) {
+  std::size_t largest = 0;
+  for (const Rect& r : rects) {
+    if (r.Left < 0 || r.Top < 0 || r.Right > image.Width() || r.Bottom > image.Height()) {
+      state.SkipWithError("a region lies outside the picture");
+      return;
+    }
+    largest = std::max(largest, static_cast<std::size_t>(r.Width()) * r.Height());
+  }
+  std::vector<Colour> buffer(largest);
+  for (auto _ : state) {
+    for (const Rect& r : rects) {
+      const std::size_t w = static_cast<std::size_t>(r.Width());
+      Colour* out = buffer.data();
+      for (int y = r.Top; y < r.Bottom; ++y, out += w) {
+        std::memcpy(out, image.Row(y) + r.Left, w * sizeof(Colour));
+      }
+      benchmark::DoNotOptimize(buffer.data());
+      benchmark::ClobberMemory();
+    }
+  }
+}
+
+}  // namespace
+
+void RegisterYardstickBenchmarks(BenchWorld& world) {
+  benchmark::RegisterBenchmark(kTemplateMatchOwnHandRect, [&world](benchmark::State& state) {
+    TemplateMatcher matcher(world.program.imgTemplet, kMatchThreshold);
+    // The baseline must find what we find, or its figure would flatter us.
+    const CodeList found =
+        TemplateMatcher::Codes(matcher.Find(world.deal_start_left_frame, OwnHandRect));
+    if (found != world.hand17) {
+      const std::string fault = "template matching finds " + found.CommaText();
+      state.SkipWithError(fault.c_str());
+      return;
+    }
+    for (auto _ : state) {
+      auto matches = matcher.Find(world.deal_start_left_frame, OwnHandRect);
+      benchmark::DoNotOptimize(matches);
+    }
+  })->Unit(benchmark::kMillisecond);
+
+  const Bitmap& frame = world.deal_start_left_frame;
+  benchmark::RegisterBenchmark(kCopyOwnHandRect, [&frame](benchmark::State& state) {
+    BenchCopies(state, frame, {OwnHandRect});
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(kCopyLeftHandRect, [&frame](benchmark::State& state) {
+    BenchCopies(state, frame, {LeftHandRect});
+  })->Unit(benchmark::kMicrosecond);
+  // A deal start captures both stacks, the own hand and the three bottom cards.
+  benchmark::RegisterBenchmark(kCopyDealStartRegions, [&frame](benchmark::State& state) {
+    BenchCopies(state, frame,
+                {LeftHandRect, RightHandRect, OwnHandRect, BottomRect1, BottomRect2, BottomRect3});
+  })->Unit(benchmark::kMicrosecond);
+  // A table read with three piles captures the three play areas.
+  benchmark::RegisterBenchmark(kCopyTableReadRegions, [&world](benchmark::State& state) {
+    BenchCopies(state, world.three_piles_frame, {LeftPlayRect, OwnPlayRect, RightPlayRect});
+  })->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace vantrel::bench

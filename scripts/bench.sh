@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The benchmarks: set-up (what scripts/setup.sh installs, plus OpenCV's image processing for the
+# template-matching baseline, needed by the benchmarks only), a Release build in build/bench, one
+# run of every benchmark (well within five minutes), then the summary of ratios and goals.
+# Google Benchmark's JSON results are left in build/bench/bench.json. Arguments are passed to the
+# bench, e.g. --benchmark_filter=ReadCardRow.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+bench_packages=(libopencv-imgproc-dev)
+missing=()
+for p in "${bench_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "bench: installing ${missing[*]}" >&2
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON \
+  -DVANTREL_TESTS=OFF >/dev/null
+cmake --build build/bench -j "$(nproc)" --target vantrel_bench
+# Five repetitions of at least 0.2 s each; the summary takes their median.
+build/bench/bench/vantrel_bench --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+  --benchmark_out=build/bench/bench.json --benchmark_out_format=json "$@"
