@@ -3,6 +3,9 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "shell/win32_form_window.h"
 
 namespace vantrel {

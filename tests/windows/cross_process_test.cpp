@@ -166,9 +166,12 @@ TEST_F(CrossProcess, AttachesPlacesTheOverlayAndWatchesTheStampedLogo) {
 TEST_F(CrossProcess, DetachesWhenTheGameIsGoneAndAttachesAFreshOverlayWhenItReturns) {
   HWND game = StartTable();
   ASSERT_NE(game, nullptr);
+  ShowWindow(game, SW_MINIMIZE);
+  ASSERT_TRUE(WaitUntil([&] { return IsIconic(game) != FALSE; }, kReactTimeout));
   ASSERT_TRUE(StartVantrel());  // the game already runs: attached at the first poll
   HWND first = WaitForOverlay(game);
   ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(IsIconic(game)) << "the game was not restored to its normal size";
   Mark(first);
 
   // No window is captioned exactly "斗地主" any more: the overlay is hidden ...
@@ -346,6 +349,40 @@ TEST_F(CrossProcess, WindowsShuttingDownEndsTheProgramWithItsRelease) {
   EXPECT_FALSE(Marked(overlay));
   AskWindow(MainWindow(), WM_ENDSESSION, TRUE);
   ExpectCleanExit();
+}
+
+TEST(StandInGame, PlaysItsDealsInRealTimeAndRejectsABadCommandLine) {
+  ChildProcess table;
+  ASSERT_TRUE(table.Start(TableExe(), L"--seed 3 --deals 1 --pace 20 --x 0 --y 0"));
+  HWND window = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const auto found = TopLevelWindows(table.Id(), table::kTableWindowClass);
+        window = found.empty() ? nullptr : found[0];
+        return window != nullptr;
+      },
+      kStartTimeout));
+  EXPECT_EQ(WindowCaption(window), kGame);
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  EXPECT_EQ(outer.right - outer.left, 1000);
+  const LRESULT frames = AskWindow(window, table::kFrameCountMessage);
+  ASSERT_GT(frames, 10);
+  // Every frame is shown and painted, up to the cleared table after the deal.
+  EXPECT_TRUE(
+      WaitUntil([&] { return AskWindow(window, table::kFrameIndexMessage) == frames - 1; }, 60000));
+  EXPECT_GE(AskWindow(window, table::kPaintCountMessage), 1);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(table.WaitForExit(kReactTimeout));
+  EXPECT_EQ(table.ExitCode(), 0u);
+
+  const wchar_t* const bad[] = {L"--deals", L"--pace 5", L"--seed x", L"--frobnicate"};
+  for (const wchar_t* args : bad) {
+    ChildProcess refused;
+    ASSERT_TRUE(refused.Start(TableExe(), args));
+    ASSERT_TRUE(refused.WaitForExit(kStartTimeout)) << "no exit for a bad command line";
+    EXPECT_EQ(refused.ExitCode(), 2u) << "for " << testing::PrintToString(std::wstring(args));
+  }
 }
 
 }  // namespace
