@@ -1,0 +1,406 @@
+// Writes the seed corpora of the fuzz targets: `vantrel_fuzz_make_corpus DIR` makes DIR/<target>/
+// with a handful of small inputs each, the ones committed under fuzz/corpus/. The pictures are
+// our own: BMPs of every depth and header the reader takes, PNGs in the forms libpng's simplified
+// writer makes, cuts of tables painted by the simulator, and runs of that deal's frames.
+// Run again after a change of an input format:
+//   build/fuzz/fuzz/vantrel_fuzz_make_corpus fuzz/corpus
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_input.h"
+#include "fuzz/painted_deal.h"
+#include "graphics/bmp_file.h"
+#include "graphics/png_file.h"
+#include "resources/table_pictures.h"
+#include "simulator/table_painter.h"
+#include "tracking/table_geometry.h"
+
+namespace vantrel::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+void Put16(Bytes& out, std::uint32_t v) {
+  out.push_back(static_cast<std::uint8_t>(v));
+  out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void Put32(Bytes& out, std::uint32_t v) {
+  Put16(out, v);
+  Put16(out, v >> 16);
+}
+
+void Write(const fs::path& file, const Bytes& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error(file.string() + ": cannot write");
+}
+
+// ----- BMP: the forms DecodeBmp reads, packed here by hand.
+
+struct BmpForm {
+  std::uint32_t header_size = 40;  // 12: the OS/2 core header
+  int width = 0;
+  int height = 0;  // negative: top-down
+  int bpp = 24;
+  std::uint32_t compression = 0;  // 3: BI_BITFIELDS with the usual masks
+  std::uint32_t colours_used = 0;
+  std::vector<Colour> palette;
+  // The value of pixel (x, y): a palette index, or a colour at 24 and 32 bits.
+  std::uint32_t (*pixel)(int x, int y) = nullptr;
+};
+
+Bytes PackBmp(const BmpForm& f) {
+  const bool core = f.header_size == 12;
+  const int rows = f.height < 0 ? -f.height : f.height;
+  const std::size_t stride = (static_cast<std::size_t>(f.width) * f.bpp + 31) / 32 * 4;
+  const std::uint32_t masks = f.compression == 3 ? 12 : 0;
+  const std::uint32_t entry = core ? 3 : 4;
+  const std::uint32_t offset =
+      14 + f.header_size + masks + entry * static_cast<std::uint32_t>(f.palette.size());
+  Bytes out = {'B', 'M'};
+  Put32(out, offset + static_cast<std::uint32_t>(stride * rows));
+  Put32(out, 0);
+  Put32(out, offset);
+  Put32(out, f.header_size);
+  if (core) {
+    Put16(out, f.width);
+    Put16(out, f.height);
+    Put16(out, 1);
+    Put16(out, f.bpp);
+  } else {
+    Put32(out, static_cast<std::uint32_t>(f.width));
+    Put32(out, static_cast<std::uint32_t>(f.height));
+    Put16(out, 1);
+    Put16(out, f.bpp);
+    Put32(out, f.compression);
+    Put32(out, static_cast<std::uint32_t>(stride * rows));
+    Put32(out, 2835);
+    Put32(out, 2835);
+    Put32(out, f.colours_used);
+    Put32(out, 0);
+    out.resize(14 + f.header_size, 0);  // the rest of a larger header
+    if (masks) {
+      Put32(out, 0x00FF0000);
+      Put32(out, 0x0000FF00);
+      Put32(out, 0x000000FF);
+    }
+  }
+  for (const Colour c : f.palette) {
+    out.push_back(BlueOf(c));
+    out.push_back(GreenOf(c));
+    out.push_back(RedOf(c));
+    if (!core) out.push_back(0);
+  }
+  for (int r = 0; r < rows; ++r) {
+    const int y = f.height < 0 ? r : rows - 1 - r;
+    Bytes row(stride, 0);
+    for (int x = 0; x < f.width; ++x) {
+      const std::uint32_t v = f.pixel(x, y);
+      if (f.bpp < 8) {
+        const int per_byte = 8 / f.bpp;
+        const int shift = 8 - f.bpp * (1 + x % per_byte);
+        row[x / per_byte] |= static_cast<std::uint8_t>(v << shift);
+      } else if (f.bpp == 8) {
+        row[x] = static_cast<std::uint8_t>(v);
+      } else {
+        const std::size_t at = static_cast<std::size_t>(x) * (f.bpp / 8);
+        row[at] = BlueOf(v);
+        row[at + 1] = GreenOf(v);
+        row[at + 2] = RedOf(v);
+      }
+    }
+    out.insert(out.end(), row.begin(), row.end());
+  }
+  return out;
+}
+
+std::uint32_t Checker(int x, int y) {
+  return static_cast<std::uint32_t>((x + y) % 2);
+}
+std::uint32_t Ramp6(int x, int y) {
+  return static_cast<std::uint32_t>((x + 2 * y) % 6);
+}
+std::uint32_t Ramp3(int x, int y) {
+  return static_cast<std::uint32_t>((x + y) % 3);
+}
+std::uint32_t Colours(int x, int y) {
+  const Colour c[] = {kBlack, kWhite, Rgb(200, 30, 40), Rgb(34, 112, 62)};
+  return c[(x + 3 * y) % 4];
+}
+
+void BmpCorpus(const fs::path& dir) {
+  const std::vector<Colour> two = {kBlack, kWhite};
+  const std::vector<Colour> six = {kBlack,           kWhite,        Rgb(200, 30, 40),
+                                   Rgb(34, 112, 62), Rgb(0, 0, 90), Rgb(250, 250, 250)};
+  Write(dir / "1bpp-9x3.bmp",
+        PackBmp({.width = 9, .height = 3, .bpp = 1, .palette = two, .pixel = Checker}));
+  Write(
+      dir / "4bpp-5x3-6colours.bmp",
+      PackBmp(
+          {.width = 5, .height = 3, .bpp = 4, .colours_used = 6, .palette = six, .pixel = Ramp6}));
+  Write(dir / "core-8bpp-3x3.bmp", PackBmp({.header_size = 12,
+                                            .width = 3,
+                                            .height = 3,
+                                            .bpp = 8,
+                                            .palette = {kBlack, kWhite, Rgb(200, 30, 40)},
+                                            .pixel = Ramp3}));
+  Write(dir / "32bpp-topdown-3x2.bmp",
+        PackBmp({.width = 3, .height = -2, .bpp = 32, .pixel = Colours}));
+  Write(dir / "32bpp-bitfields-2x2.bmp",
+        PackBmp({.width = 2, .height = 2, .bpp = 32, .compression = 3, .pixel = Colours}));
+  Write(dir / "v5-header-24bpp-2x2.bmp",
+        PackBmp({.header_size = 124, .width = 2, .height = 2, .bpp = 24, .pixel = Colours}));
+
+  Bitmap small(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) small.SetPixel(x, y, Colours(x, y));
+  const Bytes bmp24 = EncodeBmp24(small);
+  Write(dir / "24bpp-3x2.bmp", bmp24);
+  Write(dir / "24bpp-truncated.bmp", Bytes(bmp24.begin(), bmp24.end() - 5));
+  PalettedImage paletted{4,
+                         4,
+                         {0, 1, 2, 3, 3, 2, 1, 0, 0, 0, 1, 1, 2, 2, 3, 3},
+                         {kBlack, kWhite, Rgb(200, 30, 40), Rgb(34, 112, 62)}};
+  Write(dir / "8bpp-4x4.bmp", EncodeBmp8(paletted));
+  // A header that claims 100000 x 100000 pixels and holds none.
+  Bytes enormous = PackBmp({.width = 100000, .height = 0, .bpp = 24, .pixel = Colours});
+  enormous[22] = 0xA0;  // height 100000 = 0x186A0
+  enormous[23] = 0x86;
+  enormous[24] = 0x01;
+  Write(dir / "enormous-header.bmp", enormous);
+}
+
+// ----- PNG: the forms of libpng's simplified writer.
+
+Bytes PngOf(png_uint_32 width, png_uint_32 height, png_uint_32 format, const void* pixels,
+            const void* colormap = nullptr, png_uint_32 colours = 0) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = height;
+  image.format = format;
+  image.colormap_entries = colours;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, colormap)) {
+    throw std::runtime_error(std::string("libpng: ") + image.message);
+  }
+  Bytes out(size);
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, 0, colormap)) {
+    throw std::runtime_error(std::string("libpng: ") + image.message);
+  }
+  out.resize(size);
+  return out;
+}
+
+void PngCorpus(const fs::path& dir) {
+  Bitmap small(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) small.SetPixel(x, y, Colours(x, y));
+  const Bytes rgb = EncodePng(small);
+  Write(dir / "rgb-3x2.png", rgb);
+  Write(dir / "truncated.png", Bytes(rgb.begin(), rgb.begin() + static_cast<long>(rgb.size() / 2)));
+
+  const std::uint8_t gray[16] = {0, 255, 0, 255, 128, 64, 32, 16, 255, 0, 255, 0, 1, 2, 3, 4};
+  Write(dir / "gray-4x4.png", PngOf(4, 4, PNG_FORMAT_GRAY, gray));
+  const std::uint8_t rgba[] = {0,  0,   0,  255, 255, 255, 255, 255, 200, 30, 40, 0,
+                               34, 112, 62, 128, 0,   0,   0,   0,   255, 0,  0,  255};
+  Write(dir / "rgba-3x2.png", PngOf(3, 2, PNG_FORMAT_RGBA, rgba));
+  const std::uint8_t map[] = {0, 0, 0, 255, 255, 255, 200, 30, 40};
+  const std::uint8_t indices[8] = {0, 1, 2, 1, 0, 2, 2, 1};
+  Write(dir / "palette-4x2.png", PngOf(4, 2, PNG_FORMAT_RGB_COLORMAP, indices, map, 3));
+  const std::uint16_t linear[12] = {0, 0, 0, 65535, 65535, 65535, 40000, 2000, 3000, 1, 2, 3};
+  Write(dir / "linear16-2x2.png", PngOf(2, 2, PNG_FORMAT_LINEAR_RGB, linear));
+}
+
+// ----- Row reader: cuts of painted tables, and regions beyond any picture.
+
+struct Region {
+  int left, top, right, bottom;
+  bool wide = false;  // 32-bit coordinates
+};
+
+Bytes RowInput(const Bitmap& picture, const std::vector<Region>& regions) {
+  Bytes out;
+  Put16(out, static_cast<std::uint32_t>(picture.Width()));
+  Put16(out, static_cast<std::uint32_t>(picture.Height()));
+  out.push_back(static_cast<std::uint8_t>(regions.size() - 1));
+  for (const Region& r : regions) {
+    out.push_back(r.wide ? 0x0F : 0x00);
+    for (const int v : {r.left, r.top, r.right, r.bottom}) {
+      if (r.wide) {
+        Put32(out, static_cast<std::uint32_t>(v));
+      } else {
+        Put16(out, static_cast<std::uint32_t>(v));
+      }
+    }
+  }
+  const Bytes pixels = PictureBytes(picture);
+  out.insert(out.end(), pixels.begin(), pixels.end());
+  return out;
+}
+
+Bitmap Cut(const Bitmap& window, const Rect& r) {
+  Bitmap cut(r.Width(), r.Height());
+  CopyRect(cut, {0, 0}, window, r);
+  return cut;
+}
+
+template <typename Pred>
+std::size_t FirstFrame(const std::vector<sim::Frame>& frames, Pred pred) {
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (pred(frames[i])) return i;
+  }
+  throw std::runtime_error("the painted deal has no frame of the kind wanted");
+}
+
+bool Is(const sim::Frame& f, sim::EventKind kind) {
+  return f.event.kind == kind;
+}
+
+void RowCorpus(const fs::path& dir, const std::vector<sim::Frame>& frames,
+               const sim::TablePainter& painter) {
+  const auto select =
+      FirstFrame(frames, [](const auto& f) { return Is(f, sim::EventKind::kSelect); });
+  const auto reveal =
+      FirstFrame(frames, [](const auto& f) { return Is(f, sim::EventKind::kReveal); });
+  const auto left_pile = FirstFrame(frames, [](const sim::Frame& f) {
+    return f.table.areas[sim::kLeftSeat].shown == sim::Shown::kCards;
+  });
+  const Bitmap selecting = painter.PaintWindow(frames[select].table);
+  const Bitmap hand = Cut(selecting, OwnHandRect);
+  const int w = hand.Width(), h = hand.Height();
+  Write(dir / "own-hand-raised.bin",
+        RowInput(hand, {{0, 0, w, h}, {0, 0, w / 2, h}, {-30, -10, w + 40, h / 2}}));
+  Write(dir / "left-stack.bin", RowInput(Cut(selecting, LeftHandRect),
+                                         {{0, 0, LeftHandRect.Width(), LeftHandRect.Height()}}));
+  Write(dir / "bottom-card.bin",
+        RowInput(Cut(painter.PaintWindow(frames[reveal].table), BottomRect2),
+                 {{0, 0, BottomRect2.Width(), BottomRect2.Height()}}));
+  Write(dir / "left-pile.bin",
+        RowInput(Cut(painter.PaintWindow(frames[left_pile].table), LeftPlayRect),
+                 {{0, 0, LeftPlayRect.Width(), LeftPlayRect.Height()}, {5, 5, 5, 5}}));
+  Write(dir / "empty-picture.bin", RowInput(Bitmap(), {{-5, -5, 10, 10}}));
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  Write(dir / "extreme-regions.bin", RowInput(Bitmap(8, 8), {{kMin, 0, kMax, 4, true},
+                                                             {kMax - 3, kMin, kMax, kMin + 5, true},
+                                                             {kMax, kMax, kMin, kMin, true}}));
+}
+
+// ----- Tracker steps: runs of the painted deal's frames, cut, edited and mixed with raw ones.
+
+struct Steps {
+  Bytes bytes;
+  Steps& Painted(std::size_t k) {
+    bytes.insert(bytes.end(), {0x00, static_cast<std::uint8_t>(k), 0});
+    return *this;
+  }
+  Steps& Composed() {
+    bytes.push_back(0x80);
+    bytes.push_back(0);
+    bytes.push_back(0);
+    return *this;
+  }
+  Steps& Edited(std::size_t k, int x, int y, int w, int h, std::uint8_t colour) {
+    bytes.insert(bytes.end(), {0x80, static_cast<std::uint8_t>(k), 1});
+    Put16(bytes, static_cast<std::uint32_t>(x));
+    Put16(bytes, static_cast<std::uint32_t>(y));
+    bytes.insert(bytes.end(), {static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(h), colour});
+    return *this;
+  }
+  Steps& Cut(std::size_t k, int left, int top, int w, int h) {
+    bytes.insert(bytes.end(), {0x01, static_cast<std::uint8_t>(k)});
+    for (const int v : {left, top, w, h}) Put16(bytes, static_cast<std::uint32_t>(v));
+    return *this;
+  }
+  Steps& Raw(int w, int h, std::uint8_t first) {
+    bytes.insert(bytes.end(), {0x02, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(h)});
+    for (int i = 0; i < w * h; ++i) bytes.push_back(static_cast<std::uint8_t>(first + i * 37));
+    return *this;
+  }
+  Steps& Again() {
+    bytes.push_back(0x03);
+    return *this;
+  }
+  Steps& Reattach() {
+    bytes.push_back(0x07);
+    return *this;
+  }
+};
+
+void TrackerCorpus(const fs::path& dir, const std::vector<sim::Frame>& frames) {
+  if (frames.size() > 255) throw std::runtime_error("the painted deal has too many frames");
+  const std::size_t reveal =
+      FirstFrame(frames, [](const auto& f) { return Is(f, sim::EventKind::kReveal); });
+  const std::size_t last = frames.size() - 1;
+
+  Steps start;
+  for (std::size_t k = 0; k <= reveal + 8 && k <= last; ++k) start.Painted(k);
+  Write(dir / "deal-start.bin", start.bytes);
+
+  Steps end;
+  end.Painted(reveal);
+  for (std::size_t k = last > 10 ? last - 10 : reveal + 1; k <= last; ++k) end.Painted(k);
+  Write(dir / "deal-end.bin", end.bytes);
+
+  Steps reattach;
+  reattach.Painted(0).Painted(reveal).Painted(reveal + 1).Reattach();
+  reattach.Painted(reveal + 2).Painted(reveal + 3).Again();
+  Write(dir / "reattach-mid-deal.bin", reattach.bytes);
+
+  const ProbePoints probes = ComputeProbePoints(sim::kWindowWidth);
+  Steps edited;
+  edited.Painted(reveal - 1)
+      .Edited(reveal, probes.DealProbe.x - 1, probes.DealProbe.y, 3, 3, 0x00)
+      .Edited(reveal, probes.DealProbe.x, probes.DealProbe.y + 1, 1, 1, 0xFF)
+      .Edited(reveal + 1, LeftPlayRect.Left, LeftPlayRect.Top, 200, 100, 0xFF)
+      .Edited(reveal + 2, probes.RightPlayProbe.x, probes.RightPlayProbe.y, 1, 1, 0x00);
+  Write(dir / "edited-probes.bin", edited.bytes);
+
+  Steps cuts;
+  cuts.Cut(reveal, -3, 5, sim::kWindowWidth, sim::kWindowHeight)
+      .Cut(reveal + 1, 0, 0, 600, 500)
+      .Cut(reveal + 2, 2000, 0, 100, 100)
+      .Composed();
+  Write(dir / "cut-frames.bin", cuts.bytes);
+
+  Steps raw;
+  raw.Raw(20, 10, 0).Again().Raw(0, 0, 0).Painted(reveal).Raw(40, 60, 1).Composed();
+  Write(dir / "raw-frames.bin", raw.bytes);
+}
+
+}  // namespace
+}  // namespace vantrel::fuzz
+
+int main(int argc, char** argv) {
+  using namespace vantrel;
+  if (argc != 2) {
+    std::cerr << "usage: vantrel_fuzz_make_corpus DIR\n";
+    return 2;
+  }
+  try {
+    const std::filesystem::path dir = argv[1];
+    const std::vector<sim::Frame> frames = fuzz::PaintedDeal();
+    const sim::TablePainter painter(LoadTablePictures());
+    fuzz::BmpCorpus(dir / "bmp_reader");
+    fuzz::PngCorpus(dir / "png_reader");
+    fuzz::RowCorpus(dir / "row_reader", frames, painter);
+    fuzz::TrackerCorpus(dir / "tracker_steps", frames);
+    std::cout << "the painted deal has " << frames.size() << " frames\n";
+  } catch (const std::exception& e) {
+    std::cerr << "vantrel_fuzz_make_corpus: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
