@@ -129,7 +129,7 @@ int RunSim(const std::vector<std::string>& args) {
   app.add_option("--out", out, "folder to write; must not exist yet, or be empty")->required();
   app.footer(
       "The frames start with the empty table before the first deal; each deal ends with "
-      "its result and the table cleared for the next one.");
+      "its result and the table cleared for the next one.\n");
 
   return cli::Run(app, args, [&] {
     const fs::path out_path(out);
