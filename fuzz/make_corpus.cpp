@@ -6,6 +6,7 @@
 //   build/fuzz/fuzz/vantrel_fuzz_make_corpus fuzz/corpus
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -307,13 +308,13 @@ struct Steps {
     return *this;
   }
   Steps& Composed() {
-    bytes.push_back(0x80);
+    bytes.push_back(0xC0);
     bytes.push_back(0);
     bytes.push_back(0);
     return *this;
   }
   Steps& Edited(std::size_t k, int x, int y, int w, int h, std::uint8_t colour) {
-    bytes.insert(bytes.end(), {0x80, static_cast<std::uint8_t>(k), 1});
+    bytes.insert(bytes.end(), {0xC0, static_cast<std::uint8_t>(k), 1});
     Put16(bytes, static_cast<std::uint32_t>(x));
     Put16(bytes, static_cast<std::uint32_t>(y));
     bytes.insert(bytes.end(), {static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(h), colour});
@@ -345,13 +346,15 @@ void TrackerCorpus(const fs::path& dir, const std::vector<sim::Frame>& frames) {
       FirstFrame(frames, [](const auto& f) { return Is(f, sim::EventKind::kReveal); });
   const std::size_t last = frames.size() - 1;
 
+  // Runs stay within the target's ten repaints.
   Steps start;
-  for (std::size_t k = 0; k <= reveal + 8 && k <= last; ++k) start.Painted(k);
+  start.Painted(0);
+  for (std::size_t k = reveal - 1; k <= reveal + 7 && k <= last; ++k) start.Painted(k);
   Write(dir / "deal-start.bin", start.bytes);
 
   Steps end;
   end.Painted(reveal);
-  for (std::size_t k = last > 10 ? last - 10 : reveal + 1; k <= last; ++k) end.Painted(k);
+  for (std::size_t k = std::max(last - 8, reveal + 1); k <= last; ++k) end.Painted(k);
   Write(dir / "deal-end.bin", end.bytes);
 
   Steps reattach;

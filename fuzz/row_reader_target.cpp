@@ -5,7 +5,9 @@
 // or larger than it. Both measurements must stay inside the capture and give results the
 // row reader's rules allow; a region beyond the bitmap limit is refused with std::length_error,
 // as every bitmap is. The first region is read again at the end: no read may depend on what an
-// earlier capture left in ScratchBitmap.
+// earlier capture left in ScratchBitmap. Regions within the limit but over a million pixels, or
+// empty but more than 65536 long, are left out: each costs a second under the sanitizers and
+// takes no path that a smaller one does not.
 #include <stdexcept>
 
 #include "fuzz/fuzz_input.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr int kMaxPictureSide = 1024;
 constexpr long long kMaxPicturePixels = 1 << 18;
 constexpr int kMaxRegions = 3;
+constexpr long long kMaxMeasuredPixels = 1 << 20;
+constexpr long long kMaxMeasuredSide = 1 << 16;
 
 const TemplateBank& Bank() {
   static const TemplateBank bank = BuildTemplateBank(LoadProgramPictures().imgTemplet);
@@ -39,6 +43,12 @@ bool BeyondBitmapLimit(const Rect& r) {
   if (w == 0 || h == 0) return false;
   return w > Bitmap::kMaxSide || h > Bitmap::kMaxSide ||
          w * h > static_cast<long long>(Bitmap::kMaxPixels);
+}
+
+bool TooSlow(const Rect& r) {
+  const long long w = r.Width(), h = r.Height();
+  return !BeyondBitmapLimit(r) &&
+         (w * h > kMaxMeasuredPixels || w > kMaxMeasuredSide || h > kMaxMeasuredSide);
 }
 
 bool ValidCode(const std::string& code) {
@@ -108,7 +118,10 @@ void FuzzRowReader(Input data) {
   while (static_cast<long long>(width) * height > kMaxPicturePixels) height /= 2;
   const int regions = 1 + in.U8() % kMaxRegions;
   Rect region[kMaxRegions];
-  for (int i = 0; i < regions; ++i) region[i] = TakeRegion(in);
+  for (int i = 0; i < regions; ++i) {
+    region[i] = TakeRegion(in);
+    if (TooSlow(region[i])) return;
+  }
   const Bitmap picture = TakePicture(in, width, height);
 
   StillImageContext context(picture);

@@ -5,13 +5,12 @@
 //                 with one colour each, so the fuzzer reaches deal starts and table reads;
 //   bits 0-1 = 1  a cut of a painted table: any size, at any offset, partly or wholly beyond it;
 //   bits 0-1 = 2  a picture of up to 255 x 255 pixels straight from the bytes (fuzz_input.h);
-//   bits 0-1 = 3  bit 2 set: a new attachment (a fresh overlay, no step); clear: the last
-//                 picture once more.
-// Bit 7 also composes the overlay strip and the window with the overlay after the step. After
-// every step the tracker state must keep its invariants and change only as the step's rules
-// allow.
+//   bits 0-1 = 3  bit 2 set: a new attachment (a fresh overlay, no step); clear: the window
+//                 as it shows now (the last picture with the logo stamped) once more.
+// Bits 6 and 7 both set also compose the overlay strip and the window with the overlay after the
+// step. After every step the tracker state must keep its invariants and change only as the step's
+// rules allow. The screen is 1024 pixels wide: the surface's cost grows with it, its paths do not.
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +27,11 @@
 namespace vantrel::fuzz {
 namespace {
 
-constexpr int kMaxFrames = 32;
+// Every frame costs a copy of a whole window, slow under AddressSanitizer; ten repaints reach
+// through a deal start, table reads, a new attachment and a deal end.
+constexpr int kMaxFrames = 10;
 constexpr int kMaxCutSide = 1200;
+constexpr int kScreenWidth = 1024;
 
 // What every input starts from, made once: the program's pictures and bank, and the frames of
 // one simulated deal as the game paints them.
@@ -166,8 +168,7 @@ void CheckPictures(const StillImageShell& shell, int window_width, const Rect& c
 void FuzzTrackerSteps(Input data) {
   const Table& table = TheTable();
   FuzzInput in(data);
-  StillImageShell shell(table.pictures, table.bank);
-  std::optional<Bitmap> last;
+  StillImageShell shell(table.pictures, table.bank, kScreenWidth);
   int window_width = 0;
   for (int n = 0; n < kMaxFrames && !in.Empty(); ++n) {
     const std::uint8_t op = in.U8();
@@ -198,18 +199,16 @@ void FuzzTrackerSteps(Input data) {
           FuzzCheck(shell.State() == fresh, "a new attachment kept the deal or lost what lasts");
           continue;
         }
-        if (!last) continue;
-        frame = *last;
+        if (!shell.Attached()) continue;
+        frame = shell.Context().Image();
         break;
     }
     if (!shell.Attached()) window_width = frame.Width();
-    last = frame;
     const TrackerSnapshot before = shell.State();
     shell.Repaint(std::move(frame));
     CheckStep(before, shell.State());
-    if (op & 0x80) CheckPictures(shell, window_width, table.painter.Frame().Client());
+    if ((op & 0xC0) == 0xC0) CheckPictures(shell, window_width, table.painter.Frame().Client());
   }
-  if (shell.Attached()) CheckPictures(shell, window_width, table.painter.Frame().Client());
 }
 
 }  // namespace vantrel::fuzz

@@ -27,8 +27,9 @@ void StillImageShell::Repaint(Bitmap frame) {
 
 void StillImageShell::Reattach() {
   overlay_.reset();
-  // A new attachment opens the capture context afresh, taking W from the window as it is now.
-  context_.emplace(Bitmap(context_->Image()));
+  // A new attachment opens the capture context afresh and takes W from the window as it is now;
+  // only W can differ from the open one.
+  if (context_->Width() != context_->Image().Width()) context_.emplace(Bitmap(context_->Image()));
   overlay_ = std::make_unique<OverlayCore>(*context_, pictures_, bank_, lasting_, screen_width_);
   overlay_->FormShow();
 }
