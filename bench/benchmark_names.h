@@ -9,6 +9,7 @@ inline constexpr char kReadCardRow17[] = "ReadCardRow17";
 inline constexpr char kReadCardRow20[] = "ReadCardRow20";
 inline constexpr char kCountHandCards20[] = "CountHandCards20";
 inline constexpr char kDealStartStep[] = "DealStartStep";
+inline constexpr char kDealStartReading[] = "DealStartStepReadingOnly";
 inline constexpr char kTableReadStep[] = "TableReadStep3Piles";
 inline constexpr char kDrawUnseenRow[] = "DrawUnseenRowFull";
 inline constexpr char kPaintFrame[] = "PaintFrame";

@@ -21,6 +21,7 @@ constexpr Figure kFigures[] = {
     {kReadCardRow20, kCopyOwnHandRect},
     {kCountHandCards20, kCopyLeftHandRect},
     {kDealStartStep, kCopyDealStartRegions},
+    {kDealStartReading, kCopyDealStartRegions},
     {kTableReadStep, kCopyTableReadRegions},
     {kDrawUnseenRow, nullptr},
     {kPaintFrame, nullptr},

@@ -2,9 +2,11 @@
 // the painting of one frame of the simulated game.
 //
 // A deal start alternates between two deals, so that each start finds an unseen row that differs
-// from the one drawn last and redraws it, as the first step of every real deal does. A table read
-// repeats over one picture with three piles, as the steps between two plays do: the piles are
-// read and merged, and the rows, unchanged, are not redrawn.
+// from the one drawn last and redraws it, as the first step of every real deal does. It is
+// measured twice: as the program runs it, drawing on the overlay's surface, and with the drawing
+// requests dropped, which leaves what the tracker itself costs: probes, captures, reading, lists. A
+// table read repeats over one picture with three piles, as the steps between two plays do: the
+// piles are read and merged, and the rows, unchanged, are not redrawn.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -40,31 +42,39 @@ std::string DealStartFault(TrackerRig& rig, const sim::TableState& table, int la
   return {};
 }
 
+// Deal starts, alternating between the two deals.
+void BenchDealStart(benchmark::State& state, const BenchWorld& world, TrackerRig::Drawing drawing) {
+  TrackerRig rig(world.program, world.bank,
+                 {world.deal_start_left_frame, world.deal_start_right_frame}, drawing);
+  rig.Step(0);
+  std::string fault = DealStartFault(rig, world.deal_start_left, kLandlordLeft);
+  if (fault.empty()) {
+    rig.Deal().DealState = kNoDeal;
+    rig.Step(1);
+    fault = DealStartFault(rig, world.deal_start_right, kLandlordRight);
+  }
+  if (!fault.empty()) {
+    state.SkipWithError(fault.c_str());
+    return;
+  }
+  std::size_t frame = 1;
+  for (auto _ : state) {
+    frame ^= 1;
+    rig.Deal().DealState = kNoDeal;
+    rig.Step(frame);
+  }
+}
+
 }  // namespace
 
 void RegisterTrackerBenchmarks(BenchWorld& world) {
-  benchmark::RegisterBenchmark(kDealStartStep, [&world](benchmark::State& state) {
-    TrackerRig rig(world.program, world.bank,
-                   {world.deal_start_left_frame, world.deal_start_right_frame});
-    std::string fault;
-    rig.Step(0);
-    fault = DealStartFault(rig, world.deal_start_left, kLandlordLeft);
-    if (fault.empty()) {
-      rig.Deal().DealState = kNoDeal;
-      rig.Step(1);
-      fault = DealStartFault(rig, world.deal_start_right, kLandlordRight);
-    }
-    if (!fault.empty()) {
-      state.SkipWithError(fault.c_str());
-      return;
-    }
-    std::size_t frame = 1;
-    for (auto _ : state) {
-      frame ^= 1;
-      rig.Deal().DealState = kNoDeal;
-      rig.Step(frame);
-    }
-  })->Unit(benchmark::kMicrosecond);
+  for (const auto& [name, drawing] :
+       {std::pair{kDealStartStep, TrackerRig::Drawing::kOnSurface},
+        std::pair{kDealStartReading, TrackerRig::Drawing::kDropped}}) {
+    benchmark::RegisterBenchmark(name, [&world, drawing](benchmark::State& state) {
+      BenchDealStart(state, world, drawing);
+    })->Unit(benchmark::kMicrosecond);
+  }
 
   benchmark::RegisterBenchmark(kTableReadStep, [&world](benchmark::State& state) {
     TrackerRig rig(world.program, world.bank,

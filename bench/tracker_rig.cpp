@@ -6,16 +6,17 @@
 namespace vantrel::bench {
 
 TrackerRig::TrackerRig(const ProgramPictures& pictures, const TemplateBank& bank,
-                       std::vector<Bitmap> frames)
-    : probes_(ComputeProbePoints(kWindowWidth, kOverlayTop, pictures.imgLogo.Width())),
+                       std::vector<Bitmap> frames, Drawing drawing)
+    : draw_(drawing == Drawing::kOnSurface),
+      probes_(ComputeProbePoints(kWindowWidth, kOverlayTop, pictures.imgLogo.Width())),
       surface_(1920, pictures.imgBG),
       renderer_(surface_, pictures.imgPokeBmp, memory_, deal_, lasting_) {
   surface_.ClearSurface(kWindowWidth);
-  TrackerDrawing& drawing = *this;
+  TrackerDrawing& requests = *this;
   for (Bitmap& frame : frames) {
     contexts_.push_back(std::make_unique<StillImageContext>(std::move(frame)));
     trackers_.push_back(
-        std::make_unique<DealTracker>(*contexts_.back(), bank, deal_, lasting_, drawing, probes_));
+        std::make_unique<DealTracker>(*contexts_.back(), bank, deal_, lasting_, requests, probes_));
   }
 }
 

@@ -25,8 +25,13 @@ namespace vantrel::bench {
 
 class TrackerRig final : private TrackerDrawing {
  public:
+  // Whether the tracker's drawing requests are carried out on the surface, or dropped so that a
+  // step costs only what the tracker itself does.
+  enum class Drawing { kOnSurface, kDropped };
+
   // The pictures and the bank are lent and must outlive the rig; the frames are its own.
-  TrackerRig(const ProgramPictures& pictures, const TemplateBank& bank, std::vector<Bitmap> frames);
+  TrackerRig(const ProgramPictures& pictures, const TemplateBank& bank, std::vector<Bitmap> frames,
+             Drawing drawing = Drawing::kOnSurface);
   TrackerRig(const TrackerRig&) = delete;
   TrackerRig& operator=(const TrackerRig&) = delete;
 
@@ -39,15 +44,22 @@ class TrackerRig final : private TrackerDrawing {
   Renderer& GetRenderer() { return renderer_; }
 
  private:
-  void DrawUnseenRow() override { renderer_.DrawUnseenRow(); }
-  void DrawOpponentRows() override { renderer_.DrawOpponentRows(); }
-  void DrawCardCell(int index, CellMode mode, int x, int y) override {
-    renderer_.DrawCardCell(index, mode, x, y);
+  void DrawUnseenRow() override {
+    if (draw_) renderer_.DrawUnseenRow();
   }
-  void ClearSurface() override { surface_.ClearSurface(kWindowWidth); }
+  void DrawOpponentRows() override {
+    if (draw_) renderer_.DrawOpponentRows();
+  }
+  void DrawCardCell(int index, CellMode mode, int x, int y) override {
+    if (draw_) renderer_.DrawCardCell(index, mode, x, y);
+  }
+  void ClearSurface() override {
+    if (draw_) surface_.ClearSurface(kWindowWidth);
+  }
 
   static constexpr int kWindowWidth = 1000;
 
+  bool draw_;
   ProbePoints probes_;
   Surface surface_;
   OverlayTrackerState deal_;

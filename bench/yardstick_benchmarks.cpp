@@ -19,17 +19,24 @@ namespace {
 // The threshold card-reading programs commonly take for normalised correlation.
 constexpr double kMatchThreshold = 0.9;
 
-void BenchCopies(benchmark::State& state, const Bitmap& image, std::initializer_list<Rect> rects) {
+// Copies the regions out of the pictures, one picture per round in turn.
+void BenchCopies(benchmark::State& state, std::initializer_list<const Bitmap*> images,
+                 std::initializer_list<Rect> rects) {
   std::size_t largest = 0;
-  for (const Rect& r : rects) {
-    if (r.Left < 0 || r.Top < 0 || r.Right > image.Width() || r.Bottom > image.Height()) {
-      state.SkipWithError("a region lies outside the picture");
-      return;
+  for (const Bitmap* image : images) {
+    for (const Rect& r : rects) {
+      if (r.Left < 0 || r.Top < 0 || r.Right > image->Width() || r.Bottom > image->Height()) {
+        state.SkipWithError("a region lies outside the picture");
+        return;
+      }
+      largest = std::max(largest, static_cast<std::size_t>(r.Width()) * r.Height());
     }
-    largest = std::max(largest, static_cast<std::size_t>(r.Width()) * r.Height());
   }
   std::vector<Colour> buffer(largest);
+  const std::vector<const Bitmap*> pictures(images);
+  std::size_t round = 0;
   for (auto _ : state) {
+    const Bitmap& image = *pictures[round++ % pictures.size()];
     for (const Rect& r : rects) {
       const std::size_t w = static_cast<std::size_t>(r.Width());
       Colour* out = buffer.data();
@@ -61,21 +68,24 @@ void RegisterYardstickBenchmarks(BenchWorld& world) {
     }
   })->Unit(benchmark::kMillisecond);
 
-  const Bitmap& frame = world.deal_start_left_frame;
-  benchmark::RegisterBenchmark(kCopyOwnHandRect, [&frame](benchmark::State& state) {
-    BenchCopies(state, frame, {OwnHandRect});
+  const Bitmap* frame = &world.deal_start_left_frame;
+  benchmark::RegisterBenchmark(kCopyOwnHandRect, [frame](benchmark::State& state) {
+    BenchCopies(state, {frame}, {OwnHandRect});
   })->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(kCopyLeftHandRect, [&frame](benchmark::State& state) {
-    BenchCopies(state, frame, {LeftHandRect});
+  benchmark::RegisterBenchmark(kCopyLeftHandRect, [frame](benchmark::State& state) {
+    BenchCopies(state, {frame}, {LeftHandRect});
   })->Unit(benchmark::kMicrosecond);
-  // A deal start captures both stacks, the own hand and the three bottom cards.
-  benchmark::RegisterBenchmark(kCopyDealStartRegions, [&frame](benchmark::State& state) {
-    BenchCopies(state, frame,
+  // A deal start captures both stacks, the own hand and the three bottom cards; the deal-start
+  // benchmarks alternate between two deals, and so does this copy.
+  const Bitmap* second = &world.deal_start_right_frame;
+  benchmark::RegisterBenchmark(kCopyDealStartRegions, [frame, second](benchmark::State& state) {
+    BenchCopies(state, {frame, second},
                 {LeftHandRect, RightHandRect, OwnHandRect, BottomRect1, BottomRect2, BottomRect3});
   })->Unit(benchmark::kMicrosecond);
   // A table read with three piles captures the three play areas.
-  benchmark::RegisterBenchmark(kCopyTableReadRegions, [&world](benchmark::State& state) {
-    BenchCopies(state, world.three_piles_frame, {LeftPlayRect, OwnPlayRect, RightPlayRect});
+  const Bitmap* piles = &world.three_piles_frame;
+  benchmark::RegisterBenchmark(kCopyTableReadRegions, [piles](benchmark::State& state) {
+    BenchCopies(state, {piles}, {LeftPlayRect, OwnPlayRect, RightPlayRect});
   })->Unit(benchmark::kMicrosecond);
 }
 

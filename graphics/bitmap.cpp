@@ -2,6 +2,7 @@
 #include "graphics/bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace vantrel {
@@ -15,6 +16,27 @@ std::size_t CheckedSize(int width, int height) {
                             " pixels is larger than allowed");
   }
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+// The two-colour rule over a run of pixels, written as a plain loop over a select so that it
+// compiles to vector compares rather than a call per pixel.
+void ApplyTwoColourRule(const Colour* in, std::size_t n, Colour* out) {
+  for (std::size_t i = 0; i < n; ++i) out[i] = in[i] == kWhite ? kWhite : kBlack;
+}
+
+// A plain copy of a run of pixels between two different bitmaps. Runs as short as a card cell's
+// row go in 16-byte steps inline, the last step overlapping the one before where the run is not a
+// multiple of four: a call of memmove costs more than such a copy itself. Longer runs go to
+// memmove, which moves them faster than any loop here.
+void CopyPixels(const Colour* in, std::size_t n, Colour* out) {
+  constexpr std::size_t kStep = 16 / sizeof(Colour);
+  constexpr std::size_t kShortRun = 64;
+  if (n > kShortRun || n < kStep) {
+    std::copy(in, in + n, out);
+    return;
+  }
+  for (std::size_t i = 0; i + kStep <= n; i += kStep) std::memcpy(out + i, in + i, 16);
+  std::memcpy(out + n - kStep, in + n - kStep, 16);
 }
 
 }  // namespace
@@ -45,7 +67,7 @@ void Bitmap::Fill(Colour c) {
 void Bitmap::ReduceToTwoColours() {
   if (two_colour_) return;
   two_colour_ = true;
-  for (std::size_t i = 0, n = Size(); i < n; ++i) pixels_[i] = TwoColour(pixels_[i]);
+  ApplyTwoColourRule(pixels_.data(), Size(), pixels_.data());
 }
 
 void CopyRect(Bitmap& dst, Point at, const Bitmap& src, const Rect& from) {
@@ -65,6 +87,24 @@ void CopyRect(Bitmap& dst, Point at, const Bitmap& src, const Rect& from) {
   const Wide shift = Wide{from.Left} - ax;
   const Wide s0 = std::clamp<Wide>(-shift, x0, x1);
   const Wide s1 = std::clamp<Wide>(Wide{src.Width()} - shift, s0, x1);
+  // Within one bitmap the copy must behave like memmove; between two the short-run copy applies.
+  const bool same = &dst == &src;
+  const Wide sy0 = y0 - ay + from.Top;
+  if (!same && s0 == x0 && s1 == x1 && sy0 >= 0 && sy0 + (y1 - y0) <= src.Height()) {
+    // Every pixel comes from inside the source, as in every capture and cell drawing: row after
+    // row with nothing to work out but the two row pointers.
+    const std::size_t n = static_cast<std::size_t>(x1 - x0);
+    const Colour* in = src.Row(static_cast<int>(sy0)) + (x0 + shift);
+    Colour* out = dst.Row(static_cast<int>(y0)) + x0;
+    for (Wide y = y0; y < y1; ++y, in += src.Width(), out += dst.Width()) {
+      if (rule) {
+        ApplyTwoColourRule(in, n, out);
+      } else {
+        CopyPixels(in, n, out);
+      }
+    }
+    return;
+  }
   for (Wide y = y0; y < y1; ++y) {
     Colour* out = dst.Row(static_cast<int>(y));
     const Wide sy = y - ay + from.Top;
@@ -75,9 +115,11 @@ void CopyRect(Bitmap& dst, Point at, const Bitmap& src, const Rect& from) {
     std::fill(out + x0, out + s0, kWhite);
     const Colour* in = src.Row(static_cast<int>(sy)) + (s0 + shift);
     if (rule) {
-      std::transform(in, in + (s1 - s0), out + s0, TwoColour);
-    } else {
+      ApplyTwoColourRule(in, static_cast<std::size_t>(s1 - s0), out + s0);
+    } else if (same) {
       std::copy(in, in + (s1 - s0), out + s0);
+    } else {
+      CopyPixels(in, static_cast<std::size_t>(s1 - s0), out + s0);
     }
     std::fill(out + s1, out + x1, kWhite);
   }

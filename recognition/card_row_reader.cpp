@@ -2,7 +2,23 @@
 // left edge to its top, and cuts one 20 x 30 corner every 20 pixels, following cards that stand
 // 20 pixels higher or lower than their neighbour. Every test is one pixel of the capture; pixels
 // outside it are never black.
+//
+// Each corner is fingerprinted straight from the capture: its BMP form is packed from the
+// captured rows into one buffer that the whole row reuses, and looked up in the bank. The bytes
+// are exactly those MatchCardCell fingerprints for a fresh cut of the corner (two-colour rule,
+// white beyond the capture, pixel (0, 0) black; graphics/bmp_form.h for the layout), so the codes
+// are the same, without a cell image, a copy of its pixels or an allocation per card. Relies on
+// the GNU vector extension of g++ and clang, which every build here compiles with.
 #include "recognition/card_row_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "graphics/bmp_form.h"
+#include "recognition/crc32.h"
 
 namespace vantrel {
 namespace {
@@ -11,6 +27,64 @@ namespace {
 constexpr int kLastCardReach = 76;
 constexpr int kFanStep = 20;
 constexpr int kRaise = 20;
+
+// The BMP form of a 20 x 30 cell: a 62-byte header, then 30 rows of 4 bytes, bottom row first;
+// 20 pixel bits to a row, leftmost first, white 1, and 12 bits of zero padding.
+constexpr std::size_t kFormHeader = 62;
+constexpr std::size_t kFormStride = 4;
+constexpr std::size_t kFormSize = kFormHeader + kFormStride * kCellHeight;
+static_assert(kCellWidth == 20, "a cell row packs as five groups of four pixels");
+
+using CellForm = std::array<std::uint8_t, kFormSize>;
+
+// The form of a white cell, from the writer MatchCardCell's fingerprints go through: its header
+// is the header of every cell's form, and its pixel rows are what a row beyond the capture packs
+// to. With it, the CRC register after those 62 bytes, which are the same for every cell, so that
+// each cell's CRC only has its 120 bytes of pixel rows to fold in. Constants, made on first use.
+struct WhiteCell {
+  CellForm form{};
+  std::uint32_t header_register = 0xFFFFFFFF;
+};
+
+const WhiteCell& White() {
+  static const WhiteCell white = [] {
+    Bitmap image(kCellWidth, kCellHeight, kWhite);
+    image.ReduceToTwoColours();
+    std::vector<std::uint8_t> bytes;
+    WriteTwoColourBmp(image, bytes);
+    WhiteCell w;
+    std::copy_n(bytes.begin(), std::min(bytes.size(), kFormSize), w.form.begin());
+    CrcUpdate(w.form.data(), kFormHeader, w.header_register);
+    return w;
+  }();
+  return white;
+}
+
+// Four pixels at a time: all ones in a lane where the pixel is white, zero elsewhere. Written with
+// the compiler's vector types, so that a row of the cell takes a handful of vector compares
+// instead of twenty branches, which glyphs would make unpredictable.
+using Lanes = std::uint32_t __attribute__((vector_size(16)));
+
+inline Lanes WhiteLanes(const Colour* in) {
+  Lanes v;
+  std::memcpy(&v, in, sizeof v);
+  return reinterpret_cast<Lanes>(v == Lanes{kWhite, kWhite, kWhite, kWhite});
+}
+
+// Packs the 20 pixels of a cell row into its three bytes of the BMP form: pixel i goes to bit
+// 7 - i % 8 of byte i / 8, and each lane of a group of four carries its pixel's bit already in
+// place within the three bytes, so one OR across the lanes gives all of them.
+void PackCellRow(const Colour* in, std::uint8_t* row) {
+  const Lanes bits = (WhiteLanes(in) & Lanes{0x80, 0x40, 0x20, 0x10}) |
+                     (WhiteLanes(in + 4) & Lanes{0x08, 0x04, 0x02, 0x01}) |
+                     (WhiteLanes(in + 8) & Lanes{0x8000, 0x4000, 0x2000, 0x1000}) |
+                     (WhiteLanes(in + 12) & Lanes{0x0800, 0x0400, 0x0200, 0x0100}) |
+                     (WhiteLanes(in + 16) & Lanes{0x800000, 0x400000, 0x200000, 0x100000});
+  const std::uint32_t packed = bits[0] | bits[1] | bits[2] | bits[3];
+  row[0] = static_cast<std::uint8_t>(packed);
+  row[1] = static_cast<std::uint8_t>(packed >> 8);
+  row[2] = static_cast<std::uint8_t>(packed >> 16);
+}
 
 class Capture {
  public:
@@ -21,8 +95,38 @@ class Capture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  const Bitmap& Pixels() const { return pixels_; }
   bool Black(int x, int y) const { return pixels_.Pixel(x, y) == kBlack; }
+
+  // The card index whose template fingerprint equals that of the cell with its top-left corner
+  // at (x, y), or -1. `form` starts as White().form; its pixel rows are overwritten.
+  int MatchCell(const TemplateBank& bank, int x, int y, CellForm& form) const {
+    const bool columns_inside = x >= 0 && x <= width_ - kCellWidth;
+    for (int r = 0; r < kCellHeight; ++r) {
+      std::uint8_t* row = form.data() + kFormHeader + kFormStride * (kCellHeight - 1 - r);
+      const int sy = y + r;
+      if (sy < 0 || sy >= height_) {
+        std::copy_n(White().form.data() + kFormHeader, kFormStride, row);
+      } else if (columns_inside) {
+        PackCellRow(pixels_.Row(sy) + x, row);
+      } else {
+        // Partly beyond the left or right border: beyond it the cell is white.
+        Colour px[kCellWidth];
+        for (int i = 0; i < kCellWidth; ++i) {
+          px[i] = pixels_.Contains(x + i, sy) ? pixels_.Pixel(x + i, sy) : kWhite;
+        }
+        PackCellRow(px, row);
+      }
+    }
+    // The cell's pixel (0, 0), the top row's first bit, is always black.
+    form[kFormHeader + kFormStride * (kCellHeight - 1)] &= 0x7F;
+    std::uint32_t reg = White().header_register;
+    CrcUpdate(form.data() + kFormHeader, kFormSize - kFormHeader, reg);
+    const std::uint32_t f = ~reg;
+    for (int k = 0; k < kCardCount; ++k) {
+      if (bank.TemplateCrcs[k] == f) return k;
+    }
+    return -1;
+  }
 
  private:
   int width_;
@@ -64,14 +168,12 @@ CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Re
   y += 1;
 
   CodeList codes;
-  Bitmap cell(kCellWidth, kCellHeight);
+  CellForm form = White().form;
   int x = left;
   do {
     if (p.Black(x, y - 1)) y -= kRaise;
     if (!p.Black(x, y + 1)) y += kRaise;
-    // A fresh copy per card: matching leaves the cell two-coloured with its corner forced black.
-    CopyRect(cell, {0, 0}, p.Pixels(), Rect{x, y, x + kCellWidth, y + kCellHeight});
-    codes.Append(CardCode(MatchCardCell(bank, cell)));
+    codes.Append(CardCode(p.MatchCell(bank, x, y, form)));
     x += kFanStep;
   } while (x <= right - kLastCardReach);
   return codes;
