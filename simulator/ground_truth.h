@@ -8,23 +8,12 @@
 
 #include "recognition/code_list.h"
 #include "simulator/table_state.h"
+#include "tracking/tracker_snapshot.h"
 
 namespace vantrel::sim {
 
-struct TrackerTruth {
-  int DealState = 0;
-  CodeList UnseenList;
-  CodeList LeftPlayedList;
-  CodeList RightPlayedList;
-  int LeftHandSize = 0;
-  int RightHandSize = 0;
-  int LandlordSeat = 0;
-  std::string BottomCard1;
-  std::string BottomCard2;
-  std::string BottomCard3;
-
-  friend bool operator==(const TrackerTruth&, const TrackerTruth&) = default;
-};
+// The state the tracker must hold, in the same flat form as a snapshot of the tracker's own.
+using TrackerTruth = TrackerSnapshot;
 
 // Follows a run of frames from the program's start (or a fresh overlay with the program's start
 // values) and gives the state after each.

@@ -131,9 +131,9 @@ TEST_F(SimCommandTest, BadOutputsFailWithOneLineAndLeaveNothing) {
     const char* fault;
   };
   const Case kCases[] = {
-      {root_ / "full", "not an empty folder"},           {root_ / "file", "not an empty folder"},
-      {root_ / "missing" / "out", "does not exist"},     {root_ / "file" / "out", "does not exist"},
-      {"/proc/vantrel-sim-out", "cannot make a folder"},
+      {root_ / "full", "not an empty folder"},         {root_ / "file", "not a folder"},
+      {root_ / "missing" / "out", "does not exist"},   {root_ / "file" / "out", "does not exist"},
+      {"/proc/vantrel-sim-out", "cannot write there"},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(Run({"--seed", "1", "--out", c.out.string()}), 1) << c.out;

@@ -13,10 +13,4 @@ bool SimulatedReplay::Step(const sim::Frame& frame) {
   return Tracker() == Truth();
 }
 
-TrackerSnapshot SimulatedReplay::Truth() const {
-  const sim::TrackerTruth& t = truth_.State();
-  return {t.DealState,     t.UnseenList,   t.LeftPlayedList, t.RightPlayedList, t.LeftHandSize,
-          t.RightHandSize, t.LandlordSeat, t.BottomCard1,    t.BottomCard2,     t.BottomCard3};
-}
-
 }  // namespace vantrel

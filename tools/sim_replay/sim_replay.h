@@ -22,8 +22,8 @@ class SimulatedReplay {
 
   const StillImageShell& Shell() const { return shell_; }
   TrackerSnapshot Tracker() const { return shell_.State(); }
-  TrackerSnapshot Truth() const;
-  const Rect Client() const { return painter_.Frame().Client(); }
+  const TrackerSnapshot& Truth() const { return truth_.State(); }
+  Rect Client() const { return painter_.Frame().Client(); }
 
  private:
   const sim::TablePainter& painter_;

@@ -79,7 +79,7 @@ int RunDemo(const std::vector<std::string>& args) {
     const cli::Recogniser recogniser;
     const sim::TablePainter painter(LoadTablePictures());
     SimulatedReplay replay(recogniser.pictures, recogniser.bank, painter);
-    cli::OutputFolder folder(out);
+    cli::OutputFolder folder(out, cli::OutputFolder::Existing::kReplaceFiles);
     const std::vector<sim::Frame> frames = sim::PlayDeals(seed, 1);
     int mismatches = 0;
     for (std::size_t i = 0; i < frames.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include "tools/vantrel/command_line.h"
 #include "tools/vantrel/commands.h"
+#include "tools/vantrel/sim_command.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr Subcommand kSubcommands[] = {
      vantrel::RunReadRow},
     {"count-hand", "count the backs of a stack in a picture of the game window",
      vantrel::RunCountHand},
+    {"sim", "play seeded deals of the simulated game and write their frames and ground truth",
+     vantrel::RunSim},
     {"replay", "run pictures of the game window through the tracker and the overlay",
      vantrel::RunReplay},
     {"demo", "play a simulated deal through the tracker and write its pictures", vantrel::RunDemo},

@@ -1,7 +1,10 @@
-// The all-or-nothing output folder.
+// The output is written into ".NAME.partial-XXXXXX" beside NAME and moved into place at the end.
 #include "tools/vantrel/output_folder.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 #include "graphics/image_files.h"
 #include "tools/vantrel/command_line.h"
@@ -10,55 +13,75 @@ namespace vantrel::cli {
 
 namespace fs = std::filesystem;
 
-OutputFolder::OutputFolder(fs::path path) : path_(std::move(path)) {
-  std::error_code error;
-  if (fs::is_directory(path_, error)) return;
-  if (fs::exists(path_, error)) throw InputError(path_.string() + ": not a folder");
-  made_ = fs::create_directories(path_, error);
-  if (error) throw InputError(path_.string() + ": cannot make the folder: " + error.message());
+namespace {
+
+bool IsEmptyFolder(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(fs::symlink_status(path, ec)) && fs::is_empty(path, ec);
+}
+
+}  // namespace
+
+OutputFolder::OutputFolder(fs::path path, Existing existing) : path_(std::move(path)) {
+  if (path_.filename().empty()) path_ = path_.parent_path();  // "out/" names the folder "out"
+  const fs::path parent = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+  std::error_code ec;
+  if (!fs::is_directory(parent, ec)) {
+    throw InputError(path_.string() + ": the folder it goes in does not exist");
+  }
+  const fs::file_status status = fs::symlink_status(path_, ec);
+  if (fs::exists(status)) {
+    if (!fs::is_directory(status)) throw InputError(path_.string() + ": not a folder");
+    if (existing == Existing::kMustBeEmpty && !IsEmptyFolder(path_)) {
+      throw InputError(path_.string() + ": already exists and is not an empty folder");
+    }
+  }
+  std::string pattern = (parent / ("." + path_.filename().string() + ".partial-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw InputError(path_.string() + ": cannot write there: " +
+                     std::error_code(errno, std::generic_category()).message());
+  }
+  partial_ = pattern;
 }
 
 OutputFolder::~OutputFolder() {
-  if (committed_) return;
   std::error_code ignored;
-  for (const fs::path& file : written_) fs::remove(file, ignored);
-  if (made_) fs::remove_all(path_, ignored);
-}
-
-fs::path OutputFolder::Track(const std::string& name) {
-  fs::path file = path_ / name;
-  written_.push_back(file);
-  return file;
+  if (!committed_) fs::remove_all(partial_, ignored);
 }
 
 void OutputFolder::WritePicture(const std::string& name, const Bitmap& picture) {
-  const fs::path file = Track(name);
   try {
-    SaveImageFile(file, picture);
+    SaveImageFile(partial_ / name, picture);
   } catch (const ImageFileError& e) {
-    throw InputError(e.what());
+    const std::string prefix = (partial_ / name).string() + ": ";
+    std::string fault = e.what();
+    if (fault.rfind(prefix, 0) == 0) fault.erase(0, prefix.size());
+    throw InputError(Final(name).string() + ": " + fault);
   }
 }
 
-void OutputFolder::WriteText(const std::string& name, const std::string& text) {
-  const fs::path file = Track(name);
-  const fs::path temporary = file.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw InputError(file.string() + ": cannot write");
+std::ofstream OutputFolder::OpenFile(const std::string& name) const {
+  return std::ofstream(partial_ / name, std::ios::binary | std::ios::trunc);
+}
+
+void OutputFolder::Commit() {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(path_, ec);
+  if (!fs::exists(status) || IsEmptyFolder(path_)) {
+    if (fs::exists(status)) fs::remove(path_, ec);
+    fs::rename(partial_, path_, ec);
+    if (ec) throw InputError(path_.string() + ": cannot put the output in place: " + ec.message());
+  } else {
+    for (const fs::directory_entry& entry : fs::directory_iterator(partial_, ec)) {
+      fs::rename(entry.path(), path_ / entry.path().filename(), ec);
+      if (ec) {
+        throw InputError(Final(entry.path().filename().string()).string() +
+                         ": cannot put it in place: " + ec.message());
+      }
     }
+    fs::remove_all(partial_, ec);
   }
-  std::error_code error;
-  fs::rename(temporary, file, error);
-  if (error) {
-    fs::remove(temporary, error);
-    throw InputError(file.string() + ": cannot write: " + error.message());
-  }
+  committed_ = true;
 }
 
 }  // namespace vantrel::cli

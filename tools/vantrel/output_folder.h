@@ -1,12 +1,12 @@
-// A folder that a subcommand writes its pictures and files into, all or nothing: until Commit(),
-// everything written is removed again when the object goes (and the folder itself, if this object
-// made it), so a failure half-way leaves nothing behind. Files are written through temporary
-// names and renamed into place.
+// A folder that a subcommand writes its pictures and files into, all or nothing. Everything goes
+// into a hidden folder beside the output first; Commit() moves it into place, and without a
+// commit the hidden folder is removed again, so a failure half-way leaves nothing behind. Errors
+// name the files as they will be called in the output, never by the hidden folder.
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
-#include <vector>
 
 #include "graphics/bitmap.h"
 
@@ -14,26 +14,32 @@ namespace vantrel::cli {
 
 class OutputFolder {
  public:
-  // Makes the folder if it does not exist; throws InputError("DIR: fault") when it cannot.
-  explicit OutputFolder(std::filesystem::path path);
+  enum class Existing {
+    kReplaceFiles,  // an existing folder is kept; files of the same names are replaced
+    kMustBeEmpty,   // the folder must not exist yet or be empty
+  };
+
+  // Throws InputError("DIR: fault") when the output cannot go there.
+  OutputFolder(std::filesystem::path path, Existing existing);
   ~OutputFolder();
   OutputFolder(const OutputFolder&) = delete;
   OutputFolder& operator=(const OutputFolder&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
-  // Each throws InputError("FILE: fault").
+  // Where `name` will be once committed.
+  std::filesystem::path Final(const std::string& name) const { return path_ / name; }
+
+  // Throws InputError("FILE: fault").
   void WritePicture(const std::string& name, const Bitmap& picture);
-  void WriteText(const std::string& name, const std::string& text);
-  // Keeps what was written.
-  void Commit() { committed_ = true; }
+  // A stream on the file `name`; the caller checks it and reports faults with Final(name).
+  std::ofstream OpenFile(const std::string& name) const;
+  // Moves everything written into the output folder; throws InputError when it cannot.
+  void Commit();
 
  private:
-  std::filesystem::path Track(const std::string& name);
-
   std::filesystem::path path_;
-  bool made_ = false;
+  std::filesystem::path partial_;
   bool committed_ = false;
-  std::vector<std::filesystem::path> written_;
 };
 
 }  // namespace vantrel::cli

@@ -41,7 +41,7 @@ int RunReplay(const std::vector<std::string>& args) {
     const cli::Recogniser recogniser;
     StillImageShell shell(recogniser.pictures, recogniser.bank);
     std::optional<cli::OutputFolder> folder;
-    if (!out.empty()) folder.emplace(out);
+    if (!out.empty()) folder.emplace(out, cli::OutputFolder::Existing::kReplaceFiles);
     for (std::size_t i = 0; i < frames.size(); ++i) {
       shell.Repaint(LoadImageFile(frames[i]));
       const int step = static_cast<int>(i) + 1;

@@ -1,0 +1,90 @@
+// `vantrel sim`, `replay` and `demo` together: the tracker's account of frames the simulated game
+// wrote equals the game's own truth line for line, and the pictures of each step are written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "graphics/image_files.h"
+#include "tests/tools/tool_runner.h"
+#include "tracking/table_geometry.h"
+
+namespace vantrel {
+namespace {
+
+using testing::RunTool;
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+std::vector<nlohmann::json> JsonLines(const std::string& text) {
+  std::vector<nlohmann::json> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+std::vector<std::string> Frames(const fs::path& folder) {
+  std::vector<std::string> frames;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".png") frames.push_back(entry.path().string());
+  }
+  std::sort(frames.begin(), frames.end());
+  return frames;
+}
+
+TEST(ReplayCommand, JsonEqualsTheSimulatedTruthAndOutWritesEveryStep) {
+  TempFolder folder;
+  const fs::path sim = folder.Path() / "sim", out = folder.Path() / "out";
+  ASSERT_EQ(RunTool({"sim", "--seed", "5", "--out", sim.string()}).exit_code, 0);
+  std::ifstream truth_file(sim / "truth.jsonl");
+  std::stringstream truth_text;
+  truth_text << truth_file.rdbuf();
+  const std::vector<nlohmann::json> truth = JsonLines(truth_text.str());
+
+  std::vector<std::string> args{"replay", "--json", "--out", out.string()};
+  const std::vector<std::string> frames = Frames(sim);
+  args.insert(args.end(), frames.begin(), frames.end());
+  const auto replay = RunTool(args);
+  ASSERT_EQ(replay.exit_code, 0) << replay.err;
+  const std::vector<nlohmann::json> steps = JsonLines(replay.out);
+  ASSERT_EQ(steps.size(), truth.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    nlohmann::json step = steps[i];
+    EXPECT_EQ(step["step"], i + 1);
+    step.erase("step");
+    EXPECT_EQ(step, truth[i]) << "step " << i + 1;
+  }
+  // Two pictures per step: the strip, and the window with the strip at client (0, 62).
+  EXPECT_EQ(Frames(out).size(), 2 * frames.size());
+  const Bitmap strip = LoadImageFile(out / "overlay-0030.png");
+  const Bitmap window = LoadImageFile(out / "window-0030.png");
+  EXPECT_EQ(strip.Width(), 1000);
+  EXPECT_EQ(strip.Height(), kOverlayHeight);
+  EXPECT_EQ(window.Width(), 1000);
+  // The simulated window's client area starts at (4, 30).
+  for (int x = 0; x < 900; x += 7) {
+    ASSERT_EQ(window.Pixel(4 + x, 30 + kOverlayTop + 20), strip.Pixel(x, 20)) << x;
+  }
+}
+
+TEST(DemoCommand, PlaysADealAndLeavesItsPicturesAgainAndAgain) {
+  TempFolder folder;
+  const fs::path out = folder.Path() / "demo";
+  for (int run = 0; run < 2; ++run) {  // a second run replaces the first one's pictures
+    const auto demo = RunTool({"demo", "--seed", "9", "--out", out.string()});
+    ASSERT_EQ(demo.exit_code, 0) << demo.err;
+    EXPECT_NE(demo.out.find("step 1: "), std::string::npos);
+    EXPECT_NE(demo.out.find("agreed with the game's own account"), std::string::npos);
+  }
+  const std::size_t pictures = Frames(out).size();
+  EXPECT_GT(pictures, 20u);
+  EXPECT_EQ(pictures % 2, 0u);
+  for (const auto& entry : fs::directory_iterator(folder.Path())) {
+    EXPECT_EQ(entry.path().filename(), "demo");  // no hidden partial folder left beside it
+  }
+}
+
+}  // namespace
+}  // namespace vantrel
