@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include "graphics/image_files.h"
 #include "tools/vantrel/command_line.h"
@@ -72,12 +73,20 @@ void OutputFolder::Commit() {
     fs::rename(partial_, path_, ec);
     if (ec) throw InputError(path_.string() + ": cannot put the output in place: " + ec.message());
   } else {
+    // Every name is checked before the first file moves: a name taken by a folder would
+    // otherwise leave part of the output in place.
+    std::vector<std::string> names;
+    std::error_code absent;  // a name not taken yet is the usual case, not an error
     for (const fs::directory_entry& entry : fs::directory_iterator(partial_, ec)) {
-      fs::rename(entry.path(), path_ / entry.path().filename(), ec);
-      if (ec) {
-        throw InputError(Final(entry.path().filename().string()).string() +
-                         ": cannot put it in place: " + ec.message());
+      names.push_back(entry.path().filename().string());
+      if (fs::is_directory(fs::symlink_status(Final(names.back()), absent))) {
+        throw InputError(Final(names.back()).string() + ": a folder of that name is in the way");
       }
+    }
+    if (ec) throw InputError(path_.string() + ": cannot put the output in place: " + ec.message());
+    for (const std::string& name : names) {
+      fs::rename(partial_ / name, Final(name), ec);
+      if (ec) throw InputError(Final(name).string() + ": cannot put it in place: " + ec.message());
     }
     fs::remove_all(partial_, ec);
   }
