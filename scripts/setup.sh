@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs with apt-get whatever this Debian machine lacks for building and testing Vantrel, then
-# returns. Safe to run again: it installs only what is missing. Source it or run it.
+# Installs with apt-get whatever this Debian machine lacks for building and testing Vantrel, and
+# the extra packages named as arguments (the benchmarks and the fuzzers name theirs), then
+# returns. Safe to run again: it installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
   # Windows build and its tests under Wine in a virtual X server
   mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
+  "$@"
 )
 
 missing=()
