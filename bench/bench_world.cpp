@@ -10,7 +10,6 @@
 #include "recognition/card_row_reader.h"
 #include "resources/table_pictures.h"
 #include "shell/still_image_context.h"
-#include "simulator/cards.h"
 #include "simulator/random.h"
 #include "tracking/table_geometry.h"
 
@@ -50,12 +49,6 @@ TableState WithPiles(TableState t, const int (&counts)[sim::kSeatCount]) {
   return t;
 }
 
-CodeList Codes(const Cards& cards) {
-  CodeList codes;
-  for (int card : cards) codes.Append(CardCode(card));
-  return codes;
-}
-
 void Require(bool ok, const std::string& what) {
   if (!ok) throw std::runtime_error("bench pictures: " + what);
 }
@@ -75,6 +68,12 @@ void RequireStack(const Bitmap& frame, const Rect& region, int expected, const s
 }
 
 }  // namespace
+
+CodeList Codes(const Cards& cards) {
+  CodeList codes;
+  for (int card : cards) codes.Append(CardCode(card));
+  return codes;
+}
 
 BenchWorld::BenchWorld()
     : program(LoadProgramPictures()),

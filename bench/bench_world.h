@@ -9,6 +9,7 @@
 #include "recognition/code_list.h"
 #include "recognition/fingerprint.h"
 #include "resources/program_pictures.h"
+#include "simulator/cards.h"
 #include "simulator/table_painter.h"
 #include "simulator/table_state.h"
 
@@ -41,5 +42,8 @@ struct BenchWorld {
   CodeList hand17;
   CodeList hand20;
 };
+
+// The card codes of `cards`, in order.
+CodeList Codes(const sim::Cards& cards);
 
 }  // namespace vantrel::bench

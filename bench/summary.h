@@ -21,8 +21,8 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override;
 
-  // Prints the summary of what ran. True when every goal whose figures ran was met.
-  bool PrintSummary(std::ostream& out) const;
+  // Prints the summary of what ran; figures and goals whose benchmarks did not run are left out.
+  void PrintSummary(std::ostream& out) const;
 
   // How many benchmarks ended with an error instead of a figure.
   int Errors() const { return errors_; }

@@ -19,12 +19,6 @@
 namespace vantrel::bench {
 namespace {
 
-CodeList Codes(const sim::Cards& cards) {
-  CodeList codes;
-  for (int card : cards) codes.Append(CardCode(card));
-  return codes;
-}
-
 // What a deal start on `table` must leave; empty when it did.
 std::string DealStartFault(TrackerRig& rig, const sim::TableState& table, int landlord_seat) {
   const auto& lasting = rig.Lasting();

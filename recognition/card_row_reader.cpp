@@ -109,7 +109,7 @@ class Capture {
       } else if (columns_inside) {
         PackCellRow(pixels_.Row(sy) + x, row);
       } else {
-        // Partly beyond the left or right border: beyond it the cell is white.
+        // Beyond the left or right border, wholly or in part: there the cell is white.
         Colour px[kCellWidth];
         for (int i = 0; i < kCellWidth; ++i) {
           px[i] = pixels_.Contains(x + i, sy) ? pixels_.Pixel(x + i, sy) : kWhite;
