@@ -2,7 +2,7 @@
 // folds sixteen bytes at a time ("slicing by sixteen") through fifteen further tables derived
 // from it, which gives exactly the register the byte-by-byte rule gives, in a fraction of the
 // time: the sixteen lookups of a step are independent of each other instead of each waiting for
-// the last. A card's form has 120 bytes of pixel rows, seven and a half such steps.
+// the last. A card's form has 120 bytes of pixel rows: seven such steps and one of eight bytes.
 #include "recognition/crc32.h"
 
 #include <array>
@@ -62,6 +62,16 @@ void CrcUpdate(const std::uint8_t* bytes, std::size_t length, std::uint32_t& reg
         kSlices[6][(c >> 8) & 0xFF] ^ kSlices[5][(c >> 16) & 0xFF] ^ kSlices[4][c >> 24] ^
         kSlices[3][d & 0xFF] ^ kSlices[2][(d >> 8) & 0xFF] ^ kSlices[1][(d >> 16) & 0xFF] ^
         kSlices[0][d >> 24];
+  }
+  if (length >= 8) {
+    // Eight left over (the last of a card form's 120 bytes): the same step, half as wide.
+    const std::uint32_t a = r ^ Load32(bytes);
+    const std::uint32_t b = Load32(bytes + 4);
+    r = kSlices[7][a & 0xFF] ^ kSlices[6][(a >> 8) & 0xFF] ^ kSlices[5][(a >> 16) & 0xFF] ^
+        kSlices[4][a >> 24] ^ kSlices[3][b & 0xFF] ^ kSlices[2][(b >> 8) & 0xFF] ^
+        kSlices[1][(b >> 16) & 0xFF] ^ kSlices[0][b >> 24];
+    bytes += 8;
+    length -= 8;
   }
   for (; length > 0; ++bytes, --length) r = kTable[(r ^ *bytes) & 0xFF] ^ (r >> 8);
   reg = r;
