@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "graphics/bmp_form.h"
@@ -58,6 +59,17 @@ const WhiteCell& White() {
     return w;
   }();
   return white;
+}
+
+// The card code of a match result, -1 or a card index: CardCode's texts, made once, since
+// formatting a number is a good part of a card's cost once its fingerprint is cheap.
+const std::string& CodeOf(int index) {
+  static const std::array<std::string, kCardCount + 1> codes = [] {
+    std::array<std::string, kCardCount + 1> c;
+    for (int k = -1; k < kCardCount; ++k) c[k + 1] = CardCode(k);
+    return c;
+  }();
+  return codes[index + 1];
 }
 
 // Four pixels at a time: all ones in a lane where the pixel is white, zero elsewhere. Written with
@@ -173,7 +185,7 @@ CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Re
   do {
     if (p.Black(x, y - 1)) y -= kRaise;
     if (!p.Black(x, y + 1)) y += kRaise;
-    codes.Append(CardCode(p.MatchCell(bank, x, y, form)));
+    codes.Append(CodeOf(p.MatchCell(bank, x, y, form)));
     x += kFanStep;
   } while (x <= right - kLastCardReach);
   return codes;
