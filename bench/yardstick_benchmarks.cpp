@@ -4,6 +4,7 @@
 // reads a region can take less than copying it once.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <vector>

@@ -25,8 +25,8 @@ fi
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON \
   -DVANTREL_TESTS=OFF >/dev/null
 cmake --build build/bench -j "$(nproc)" --target vantrel_bench
-# Fifteen repetitions of at least 0.1 s each, the repetitions of all benchmarks shuffled together so
-# that a change of load on the machine falls on every figure alike; the summary takes medians.
+# Fifteen repetitions of at least 0.1 s each, those of all benchmarks shuffled together so that
+# a change of load on the machine falls on every figure alike; the summary takes medians.
 build/bench/bench/vantrel_bench --benchmark_min_time=0.1 --benchmark_repetitions=15 \
   --benchmark_enable_random_interleaving=true \
   --benchmark_out=build/bench/bench.json --benchmark_out_format=json "$@"
