@@ -8,7 +8,7 @@
 
 #include "simulator/move_generator.h"
 #include "simulator/random.h"
-#include "tests/simulator/card_spec.h"
+#include "tests/simulator/card_notation.h"
 
 namespace vantrel::sim {
 namespace {

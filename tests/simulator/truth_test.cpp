@@ -6,7 +6,7 @@
 
 #include "simulator/game.h"
 #include "simulator/ground_truth.h"
-#include "tests/simulator/card_spec.h"
+#include "tests/simulator/card_notation.h"
 
 namespace vantrel::sim {
 namespace {

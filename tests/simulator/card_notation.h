@@ -19,9 +19,9 @@ inline int RankOfChar(char c) {
 
 // `used` counts the cards of each rank already handed out, so that several hands written one
 // after the other never share a card.
-inline Cards ParseCards(std::string_view spec, RankCounts& used) {
+inline Cards ParseCards(std::string_view text, RankCounts& used) {
   Cards cards;
-  for (char c : spec) {
+  for (char c : text) {
     if (c == ' ') continue;
     const int rank = RankOfChar(c);
     const int n = used[rank]++;
@@ -35,9 +35,9 @@ inline Cards ParseCards(std::string_view spec, RankCounts& used) {
   return cards;
 }
 
-inline Cards ParseCards(std::string_view spec) {
+inline Cards ParseCards(std::string_view text) {
   RankCounts used{};
-  return ParseCards(spec, used);
+  return ParseCards(text, used);
 }
 
 }  // namespace vantrel::sim::test
