@@ -69,6 +69,9 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& image) {
   png.image.width = static_cast<png_uint_32>(image.Width());
   png.image.height = static_cast<png_uint_32>(image.Height());
   png.image.format = PNG_FORMAT_RGB;
+  // Speed over size: the tools write a picture per frame of a deal, and on the noisy felt the
+  // default compression spends most of their time.
+  png.image.flags = PNG_IMAGE_FLAG_FAST;
   // The simplified writer adds no time chunk, so the same bitmap always gives the same bytes.
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png.image);
   std::vector<std::uint8_t> out(size);

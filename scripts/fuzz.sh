@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzing: builds the libFuzzer targets in build/fuzz (clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer; clang and libFuzzer's runtime are installed with apt-get if missing)
-# and runs each target for SECONDS seconds, one after the other:
+# Fuzzing: set-up (what scripts/setup.sh installs, plus clang and libFuzzer's runtime), the
+# libFuzzer targets built in build/fuzz with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then each target run for SECONDS seconds, one after the other:
 #   scripts/fuzz.sh SECONDS [TARGET...]     targets: bmp_reader png_reader row_reader tracker_steps
 # Each target starts from its seed corpus (fuzz/corpus/<target>/) and its kept regressions
 # (fuzz/regressions/<target>/); what it learns goes to build/fuzz/corpus/<target>/. An input that
@@ -16,15 +16,8 @@ shift
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then targets=(bmp_reader png_reader row_reader tracker_steps); fi
 
-if ! command -v clang++ >/dev/null ||
-  ! compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
-  echo "fuzz: installing clang and libclang-rt-14-dev" >&2
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev >/dev/null
-fi
+# clang and libFuzzer's runtime are for the fuzzers only: the tests never need them.
+bash scripts/setup.sh clang libclang-rt-14-dev
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTREL_FUZZ=ON -DVANTREL_TESTS=OFF >/dev/null
