@@ -23,6 +23,7 @@
 #include "bench/windows/paint_clock.h"
 #include "bench/windows/timed_pump.h"
 #include "shell/Main.h"
+#include "tests/windows/game_thread.h"
 #include "tests/windows/wine_harness.h"
 #include "tools/vantrel-table/table_messages.h"
 #include "tools/vantrel-table/table_window.h"
@@ -32,48 +33,22 @@ namespace {
 
 constexpr DWORD kTimeoutMs = 10000;
 
-// The stand-in game on a thread of its own, its paints dated; ends when its window is closed.
-class GameThread {
+// The stand-in game on a thread of its own, its paints dated by a clock made on that thread.
+class DatedGame {
  public:
-  GameThread(std::uint64_t seed, int deals) {
-    thread_ = std::thread([this, seed, deals] {
-      table::TableOptions options;
-      options.step = true;
-      options.seed = seed;
-      options.deals = deals;
-      options.x = 0;
-      options.y = 0;
-      try {
-        table_ = std::make_unique<table::TableWindow>(options);
-        clock_ = std::make_unique<PaintClock>(table_->Handle());
-      } catch (const std::exception&) {
-      }
-      ready_ = true;
-      if (!table_) return;
-      MSG msg;
-      while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-      }
-      clock_.reset();
-      table_.reset();
-    });
-    wine_test::WaitUntil([this] { return ready_.load(); }, kTimeoutMs);
-  }
-  GameThread(const GameThread&) = delete;
-  GameThread& operator=(const GameThread&) = delete;
-  ~GameThread() {
-    if (table_ && table_->Handle() != nullptr) PostMessageW(table_->Handle(), WM_CLOSE, 0, 0);
-    thread_.join();
-  }
-  const table::TableWindow* Table() const { return table_.get(); }
+  DatedGame(std::uint64_t seed, int deals)
+      : game_(wine_test::SteppedTable(seed, deals), [this](table::TableWindow& table) {
+          auto clock = std::make_shared<PaintClock>(table.Handle());
+          clock_ = clock.get();
+          return std::shared_ptr<void>(clock);
+        }) {}
+  const table::TableWindow* Table() const { return game_.Table(); }
   const PaintClock& Clock() const { return *clock_; }
 
  private:
-  std::atomic<bool> ready_{false};
-  std::unique_ptr<table::TableWindow> table_;
-  std::unique_ptr<PaintClock> clock_;
-  std::thread thread_;
+  // Written on the game's thread before the game is reported made.
+  PaintClock* clock_ = nullptr;
+  wine_test::GameThread game_;
 };
 
 // One stepped frame, in performance-counter ticks.
@@ -86,17 +61,9 @@ struct FrameTimes {
 
 class DelayBench {
  public:
-  DelayBench(GameThread& game, TfrmMain& form) : game_(game), form_(form) {}
+  DelayBench(DatedGame& game, TfrmMain& form) : game_(game), form_(form) {}
 
-  // The watch has restamped the logo and no tracker step is pending or unpainted.
-  bool Idle() const {
-    const TfrmInsertType* o = form_.Overlay();
-    if (o == nullptr || o->Core() == nullptr || o->tmrWatchCard.Enabled()) return false;
-    const Point probe = o->Core()->Probes().LogoProbe;
-    RECT dirty{};
-    return wine_test::WindowPixel(game_.Table()->Handle(), probe.x, probe.y) == kBlack &&
-           !GetUpdateRect(o->Handle(), &dirty, FALSE);
-  }
+  bool Idle() const { return wine_test::OverlayIdle(form_, game_.Table()->Handle()); }
 
   // Steps the game one frame and dates it; none (with `error`) if it went otherwise.
   std::optional<FrameTimes> StepFrame(std::size_t expected_index, std::string& error) {
@@ -143,7 +110,7 @@ class DelayBench {
   std::size_t ExtraPaints() const { return extra_paints_; }
 
  private:
-  GameThread& game_;
+  DatedGame& game_;
   TfrmMain& form_;
   std::uint64_t extra_steps_ = 0;
   std::size_t extra_paints_ = 0;
@@ -163,7 +130,7 @@ int Fail(const std::string& what) {
 int Run(const NumberOptions& options) {
   const auto seed = static_cast<std::uint64_t>(options.at("seed").value);
   const auto pause_ms = static_cast<int>(options.at("pause-ms").value);
-  GameThread game(seed, static_cast<int>(options.at("deals").value));
+  DatedGame game(seed, static_cast<int>(options.at("deals").value));
   if (game.Table() == nullptr) return Fail("the game window could not be made");
   TApplication application;
   auto form = std::make_unique<TfrmMain>(application);

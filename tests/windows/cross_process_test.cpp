@@ -9,114 +9,13 @@
 // and fails the test.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "tests/windows/wine_harness.h"
-#include "tools/vantrel-table/table_messages.h"
+#include "tests/windows/counting_window.h"
+#include "tests/windows/two_programs.h"
 
 namespace vantrel::wine_test {
 namespace {
 
-// Generous: a Wine process takes a second or two to start on a loaded machine.
-constexpr DWORD kStartTimeout = 20000;
-constexpr DWORD kReactTimeout = 5000;
-// Long enough for many 100 ms poll and watch periods, for checks that something does not
-// happen.
-constexpr DWORD kQuietPeriod = 1000;
-
-const wchar_t* const kGame = table::kGameCaption;
-constexpr int kLogoProbeX = 493, kLogoProbeY = 53;  // LogoProbe for W = 1000
-constexpr int kLogoX = 485, kLogoY = 45;            // LogoPos
-
-std::wstring VantrelExe() {
-  return WindowsPath(VANTREL_EXE);
-}
-std::wstring TableExe() {
-  return WindowsPath(VANTREL_TABLE_EXE);
-}
-
-class CrossProcess : public ::testing::Test {
- protected:
-  void TearDown() override {
-    // The program is ended the way the user would, through its main window, and must go.
-    if (vantrel_ && vantrel_->Running()) {
-      if (HWND main = MainWindow()) PostMessageW(main, WM_CLOSE, 0, 0);
-      if (!vantrel_->WaitForExit(kReactTimeout)) {
-        vantrel_->Kill();
-        ADD_FAILURE() << "Vantrel.exe hung and was killed";
-      }
-    }
-    for (auto& table : tables_) {
-      if (!table->Running()) continue;
-      for (HWND w : TopLevelWindows(table->Id(), table::kTableWindowClass)) {
-        PostMessageW(w, WM_CLOSE, 0, 0);
-      }
-      if (!table->WaitForExit(kReactTimeout)) {
-        table->Kill();
-        ADD_FAILURE() << "vantrel-table.exe hung and was killed";
-      }
-    }
-  }
-
-  // Starts a table in step mode and returns its window.
-  HWND StartTable(const std::wstring& extra = L"", int x = 0, int y = 0) {
-    auto table = std::make_unique<ChildProcess>();
-    const std::wstring args = L"--step --seed 5 --deals 1 --x " + std::to_wstring(x) + L" --y " +
-                              std::to_wstring(y) + L" " + extra;
-    if (!table->Start(TableExe(), args)) return nullptr;
-    HWND window = nullptr;
-    ChildProcess* p = table.get();
-    WaitUntil(
-        [&] {
-          const auto found = TopLevelWindows(p->Id(), table::kTableWindowClass);
-          window = found.empty() ? nullptr : found[0];
-          return window != nullptr && IsWindowVisible(window);
-        },
-        kStartTimeout);
-    tables_.push_back(std::move(table));
-    return window;
-  }
-
-  bool StartVantrel() {
-    vantrel_ = std::make_unique<ChildProcess>();
-    if (!vantrel_->Start(VantrelExe(), L"")) return false;
-    return WaitUntil([&] { return MainWindow() != nullptr; }, kStartTimeout);
-  }
-
-  HWND MainWindow() const {
-    const auto found = TopLevelWindows(vantrel_->Id(), L"TfrmMain");
-    return found.empty() ? nullptr : found[0];
-  }
-  HWND TrayWindow() const {
-    const auto found = TopLevelWindows(vantrel_->Id(), L"TCoolTrayIcon");
-    return found.empty() ? nullptr : found[0];
-  }
-
-  // Waits for a visible overlay in `game` and returns it.
-  HWND WaitForOverlay(HWND game, DWORD timeout = kStartTimeout) {
-    HWND overlay = nullptr;
-    WaitUntil(
-        [&] {
-          overlay = OverlayIn(game);
-          return overlay != nullptr && IsWindowVisible(overlay);
-        },
-        timeout);
-    return overlay;
-  }
-
-  bool LogoIntact(HWND game) { return WindowPixel(game, kLogoProbeX, kLogoProbeY) == kBlack; }
-
-  // The program ends by itself with exit code 0, and its global atom is gone with the release.
-  void ExpectCleanExit() {
-    ASSERT_TRUE(vantrel_->WaitForExit(kReactTimeout)) << "Vantrel.exe did not end";
-    EXPECT_EQ(vantrel_->ExitCode(), 0u);
-    EXPECT_EQ(GlobalFindAtomW(L"UserDefineHotKey"), 0) << "the hotkey's atom was not released";
-  }
-
-  std::unique_ptr<ChildProcess> vantrel_;
-  std::vector<std::unique_ptr<ChildProcess>> tables_;
-};
+using CrossProcess = TwoPrograms;
 
 TEST_F(CrossProcess, AttachesPlacesTheOverlayAndWatchesTheStampedLogo) {
   // The program first, the game after it: attachment follows the window's appearance.
@@ -231,12 +130,9 @@ TEST_F(CrossProcess, FindsOnlyTheExactCaption) {
 }
 
 TEST_F(CrossProcess, F2TakesTheWindowUnderThePointer) {
-  HWND game = StartTable();
+  HWND first = nullptr;
+  HWND game = StartAttached(first);
   ASSERT_NE(game, nullptr);
-  ASSERT_TRUE(StartVantrel());
-  HWND first = WaitForOverlay(game);
-  ASSERT_NE(first, nullptr);
-  Mark(first);
   // Another window, in front of the game's lower part.
   HWND other = StartTable(L"--caption other", 200, 500);
   ASSERT_NE(other, nullptr);
@@ -280,13 +176,23 @@ TEST_F(CrossProcess, F2TakesTheWindowUnderThePointer) {
   EXPECT_TRUE(WaitUntil([&] { return !Marked(moved); }, kReactTimeout));
 }
 
-TEST_F(CrossProcess, TheExitButtonEndsTheProgramWithItsRelease) {
-  HWND game = StartTable();
-  ASSERT_NE(game, nullptr);
+TEST_F(CrossProcess, APlainF2DoesNotReachTheProgramWithTheFocus) {
   ASSERT_TRUE(StartVantrel());
-  HWND overlay = WaitForOverlay(game);
-  ASSERT_NE(overlay, nullptr);
-  Mark(overlay);
+  CountingWindow focused(CountingWindow::Kind::kFocused, WM_KEYDOWN, VK_F2);
+  ASSERT_TRUE(WaitUntil([&] { return GetFocus() == focused.Handle(); }, kReactTimeout));
+  // F2 with Ctrl is not the hotkey and reaches the focused window ...
+  PressKeys({VK_CONTROL, VK_F2});
+  ASSERT_TRUE(WaitUntil([&] { return focused.Count() == 1; }, kReactTimeout))
+      << "key presses do not reach the focused window at all";
+  // ... a plain F2 is the program's.
+  PressKeys({VK_F2});
+  EXPECT_TRUE(HoldsFor([&] { return focused.Count() == 1; }, kQuietPeriod));
+}
+
+TEST_F(CrossProcess, TheExitButtonEndsTheProgramWithItsRelease) {
+  HWND overlay = nullptr;
+  HWND game = StartAttached(overlay);
+  ASSERT_NE(game, nullptr);
   ASSERT_NE(GlobalFindAtomW(L"UserDefineHotKey"), 0);
   // A click beside the button (it starts at column 842 for W = 1000) does nothing.
   PostMessageW(overlay, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(830, 120));
@@ -337,12 +243,9 @@ TEST_F(CrossProcess, TheTrayMenuCommandEndsTheProgram) {
 }
 
 TEST_F(CrossProcess, WindowsShuttingDownEndsTheProgramWithItsRelease) {
-  HWND game = StartTable();
+  HWND overlay = nullptr;
+  HWND game = StartAttached(overlay);
   ASSERT_NE(game, nullptr);
-  ASSERT_TRUE(StartVantrel());
-  HWND overlay = WaitForOverlay(game);
-  ASSERT_NE(overlay, nullptr);
-  Mark(overlay);
   EXPECT_EQ(AskWindow(MainWindow(), WM_QUERYENDSESSION), TRUE);
   // The release has run: the atom is gone and the overlay destroyed, before the session ends.
   EXPECT_EQ(GlobalFindAtomW(L"UserDefineHotKey"), 0);
