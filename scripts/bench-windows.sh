@@ -30,30 +30,9 @@ cmake -S . -B "$tree" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDe
 cmake --build "$tree" -j 2 --target Vantrel vantrel-table vantrel_wine_floor vantrel_rest_bench \
   vantrel_repaint_delay_bench
 
-export WINEPREFIX="$PWD/build/bench-wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$WINEPREFIX"
-display=""
-for n in $(seq 130 160); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-if [ -z "$display" ]; then
-  echo "bench-windows.sh: no free display from :130 to :160" >&2
-  exit 1
-fi
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  kill "$xvfb_pid" >/dev/null 2>&1 || true
-}
-trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-
-# The wineserver first, so that it is the persistent one: started by wineboot it would end a few
-# seconds after its last client.
-wineserver -p
-wineboot -i >/dev/null 2>&1 || true
+source scripts/wine_session.sh
+start_wine_session "$PWD/build/bench-wineprefix" 130 160
+xvfb_pid=$wine_xvfb_pid
 # This prefix's wineserver works in a folder named after the prefix's device and inode.
 server_dir=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
 wineserver_pid=0

@@ -22,22 +22,8 @@ ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_
   run_tree sanitize "$(nproc)"
 
 # Wine: a prefix of our own, one wineserver kept alive for the whole run, and an X server.
-export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$WINEPREFIX"
-display=""
-for n in $(seq 90 120); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  kill "$xvfb_pid" >/dev/null 2>&1 || true
-}
-trap cleanup EXIT
-export DISPLAY="$display"
-wineboot -i >/dev/null 2>&1 || true
-wineserver -p >/dev/null 2>&1 || true
+source scripts/wine_session.sh
+start_wine_session "$PWD/build/wineprefix" 90 120
 # One at a time: the window tests look for each other's windows on one desktop.
 run_tree windows 1
 
