@@ -26,6 +26,8 @@ void StillImageShell::Repaint(Bitmap frame) {
 }
 
 void StillImageShell::Reattach() {
+  // Before the first picture there is no window to attach to.
+  if (!context_) return;
   overlay_.reset();
   // A new attachment opens the capture context afresh and takes W from the window as it is now;
   // only W can differ from the open one.

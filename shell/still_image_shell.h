@@ -27,7 +27,8 @@ class StillImageShell {
   // One repaint of the game showing `frame`, and the tracker step it leads to.
   void Repaint(Bitmap frame);
   // A fresh overlay on the window as it is now, as a new attachment makes one: the deal part of
-  // the tracker state starts again, the lasting part and the renderer's memory stay.
+  // the tracker state starts again, the lasting part and the renderer's memory stay. Before the
+  // first picture it does nothing.
   void Reattach();
 
   bool Attached() const { return overlay_ != nullptr; }

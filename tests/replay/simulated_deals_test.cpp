@@ -4,6 +4,7 @@
 
 #include "overlay/overlay_picture.h"
 #include "resources/table_pictures.h"
+#include "shell/still_image_shell.h"
 #include "tools/sim_replay/sim_replay.h"
 
 namespace vantrel {
@@ -53,6 +54,16 @@ TEST_F(SimulatedDeals, TrackerEqualsTheTruthAfterEveryFrame) {
     }
     EXPECT_EQ(deal_starts, 3) << seed;
   }
+}
+
+TEST_F(SimulatedDeals, AnAttachmentAskedForBeforeTheFirstPictureWaitsForIt) {
+  StillImageShell shell(*pictures_, *bank_);
+  shell.Reattach();
+  EXPECT_FALSE(shell.Attached());
+  const std::vector<sim::Frame> frames = sim::PlayDeals(4, 1);
+  ASSERT_FALSE(frames.empty());
+  shell.Repaint(painter_->PaintWindow(frames[0].table));
+  EXPECT_TRUE(shell.Attached());
 }
 
 TEST_F(SimulatedDeals, WindowPictureHoldsTheOverlayStripAtClientRow62) {
