@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "bench/windows/kernel_handles.h"
+#include "tests/windows/kernel_handles.h"
 
 namespace vantrel::bench {
 namespace {
@@ -65,9 +65,9 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::wstring& path) {
-  const OwnedKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const wine_test::OwnedKernelHandle file(CreateFileW(
+      path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return std::nullopt;
   std::string text;
   char buffer[4096];
@@ -126,7 +126,7 @@ std::string LoadAverage() {
 std::optional<int> FindUnixProcess(const std::wstring& windows_path) {
   const std::string wanted = Utf8(windows_path);
   WIN32_FIND_DATAW entry{};
-  const OwnedFind find(FindFirstFileW(L"Z:\\proc\\*", &entry));
+  const wine_test::OwnedFind find(FindFirstFileW(L"Z:\\proc\\*", &entry));
   if (!find) return std::nullopt;
   std::optional<int> best;
   double best_start = -1;

@@ -29,7 +29,7 @@ bool WatchedProgram::Start(const std::wstring& exe, const std::wstring& argument
     error = "the program could not be started";
     return false;
   }
-  process_ = std::make_unique<OwnedKernelHandle>(
+  process_ = std::make_unique<wine_test::OwnedKernelHandle>(
       OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, child_.Id()));
   if (!*process_) {
     error = "the started program could not be opened";

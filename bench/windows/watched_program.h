@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "bench/windows/kernel_handles.h"
 #include "bench/windows/linux_proc.h"
+#include "tests/windows/kernel_handles.h"
 #include "tests/windows/wine_harness.h"
 
 namespace vantrel::bench {
@@ -42,7 +42,7 @@ class WatchedProgram {
 
  private:
   wine_test::ChildProcess child_;
-  std::unique_ptr<OwnedKernelHandle> process_;
+  std::unique_ptr<wine_test::OwnedKernelHandle> process_;
   int unix_pid_ = 0;
 };
 

@@ -6,15 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/win32_handles.h"
+#include "tests/windows/kernel_handles.h"
 
 namespace vantrel::wine_test {
 namespace {
-
-void CloseKernelHandle(HANDLE h) {
-  CloseHandle(h);
-}
-using UniqueKernelHandle = UniqueHandle<HANDLE, CloseKernelHandle>;
 
 // Wine's GDI handle table: GDI_MAX_HANDLE_COUNT entries of this layout, an entry in use while
 // its type is not 0. The PEB of a 64-bit process points to it at GdiSharedHandleTable.
@@ -89,7 +84,7 @@ long CountWindows(DWORD process_id) {
 }  // namespace
 
 GuiObjects CountGuiObjects(DWORD process_id) {
-  UniqueKernelHandle process(
+  const OwnedKernelHandle process(
       OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, process_id));
   if (!process) return {};
   const long gdi = static_cast<long>(GetGuiResources(process.Get(), GR_GDIOBJECTS));

@@ -202,11 +202,9 @@ TEST_F(WindowFaults, WithF2TakenByAnotherProgramTheGameIsStillAttached) {
 }
 
 TEST_F(WindowFaults, AHundredAttachmentsAndDetachmentsLeaveTheObjectCountsWhereTheyStarted) {
-  HWND game = StartTable();
+  HWND overlay = nullptr;
+  HWND game = StartAttached(overlay);
   ASSERT_NE(game, nullptr);
-  ASSERT_TRUE(StartVantrel());
-  HWND overlay = WaitForOverlay(game);
-  ASSERT_NE(overlay, nullptr);
   // Counted while attached and at rest: the logo stamped and seen, no tracker step pending.
   const auto at_rest = [&] {
     EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout));

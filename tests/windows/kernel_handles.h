@@ -1,12 +1,12 @@
-// Owners for the kernel handles the Windows benchmarks open (files, directory searches,
-// processes): each is closed once, by the function that goes with it. Unlike the shell's
+// Owners for the kernel handles the Wine tests and the Windows benchmarks open (files, directory
+// searches, processes): each is closed once, by the function that goes with it. Unlike the shell's
 // UniqueHandle, both null and INVALID_HANDLE_VALUE count as no handle, since CreateFileW and
 // FindFirstFileW fail with the one and OpenProcess with the other.
 #pragma once
 
 #include <windows.h>
 
-namespace vantrel::bench {
+namespace vantrel::wine_test {
 
 template <auto Close>
 class OwnedHandle {
@@ -28,4 +28,4 @@ class OwnedHandle {
 using OwnedKernelHandle = OwnedHandle<&CloseHandle>;
 using OwnedFind = OwnedHandle<&FindClose>;
 
-}  // namespace vantrel::bench
+}  // namespace vantrel::wine_test
