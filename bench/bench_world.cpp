@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "capture/still_image_context.h"
 #include "recognition/card_row_reader.h"
 #include "resources/table_pictures.h"
-#include "shell/still_image_context.h"
 #include "simulator/random.h"
 #include "tracking/table_geometry.h"
 

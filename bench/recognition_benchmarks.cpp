@@ -5,8 +5,8 @@
 
 #include "bench/benchmark_names.h"
 #include "bench/benchmarks.h"
+#include "capture/still_image_context.h"
 #include "recognition/card_row_reader.h"
-#include "shell/still_image_context.h"
 #include "simulator/table_layout.h"
 #include "tracking/table_geometry.h"
 

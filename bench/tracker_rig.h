@@ -10,12 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "capture/still_image_context.h"
 #include "graphics/bitmap.h"
 #include "overlay/renderer.h"
 #include "overlay/surface.h"
 #include "recognition/fingerprint.h"
 #include "resources/program_pictures.h"
-#include "shell/still_image_context.h"
 #include "tracking/deal_tracker.h"
 #include "tracking/table_geometry.h"
 #include "tracking/tracker_drawing.h"

@@ -10,12 +10,12 @@
 // takes no path that a smaller one does not.
 #include <stdexcept>
 
+#include "capture/still_image_context.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_targets.h"
 #include "recognition/card_row_reader.h"
 #include "recognition/poke_table.h"
 #include "resources/program_pictures.h"
-#include "shell/still_image_context.h"
 
 namespace vantrel::fuzz {
 namespace {

@@ -16,12 +16,12 @@
 // lives as long as the program and is handed to every new overlay; all else starts fresh.
 #pragma once
 
+#include "capture/capture_context.h"
 #include "graphics/bitmap.h"
 #include "overlay/renderer.h"
 #include "overlay/surface.h"
 #include "recognition/fingerprint.h"
 #include "resources/program_pictures.h"
-#include "shell/capture_context.h"
 #include "tracking/deal_tracker.h"
 #include "tracking/table_geometry.h"
 #include "tracking/tracker_state.h"

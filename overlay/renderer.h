@@ -11,8 +11,8 @@
 #include <string>
 
 #include "graphics/bitmap.h"
-#include "overlay/cell_mode.h"
 #include "overlay/surface.h"
+#include "tracking/tracker_drawing.h"
 #include "tracking/tracker_state.h"
 
 namespace vantrel {

@@ -3,10 +3,10 @@
 // capture the region into the context's ScratchBitmap first and then read only that copy.
 #pragma once
 
+#include "capture/capture_context.h"
 #include "graphics/geometry.h"
 #include "recognition/code_list.h"
 #include "recognition/fingerprint.h"
-#include "shell/capture_context.h"
 
 namespace vantrel {
 

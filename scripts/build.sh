@@ -12,5 +12,11 @@ case "$tree" in
   windows)  flags=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake) ;;
   *) echo "build.sh: unknown tree '$tree'" >&2; exit 2 ;;
 esac
+# A compiler cache when the machine has one (setup.sh installs it): a rebuild, or a build of a
+# second clone, compiles only what changed. Paths below the tree are cached relative to it.
+if command -v ccache >/dev/null; then
+  flags+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+fi
 cmake -S . -B "build/$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
 cmake --build "build/$tree" -j "$jobs"

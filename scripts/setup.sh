@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # native build
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libfreetype-dev nlohmann-json3-dev libcli11-dev
   # fonts the picture generator draws with

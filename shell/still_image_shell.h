@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "capture/still_image_context.h"
 #include "overlay/overlay_core.h"
-#include "shell/still_image_context.h"
 #include "tracking/tracker_snapshot.h"
 
 namespace vantrel {

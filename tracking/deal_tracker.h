@@ -9,10 +9,10 @@
 // time it is shown (the tracker reads them through the reference at every step).
 #pragma once
 
+#include "capture/capture_context.h"
 #include "graphics/geometry.h"
 #include "recognition/code_list.h"
 #include "recognition/fingerprint.h"
-#include "shell/capture_context.h"
 #include "tracking/table_geometry.h"
 #include "tracking/tracker_drawing.h"
 #include "tracking/tracker_state.h"

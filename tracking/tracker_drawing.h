@@ -3,9 +3,10 @@
 // surface; tests may record the calls instead.
 #pragma once
 
-#include "overlay/cell_mode.h"
-
 namespace vantrel {
+
+// What DrawCardCell draws: a card's face, the card back or the empty cell of the face strip.
+enum class CellMode : int { Face = 0, Back = 1, Empty = 2 };
 
 class TrackerDrawing {
  public:

@@ -22,11 +22,11 @@
 #include "bench/windows/delay_summary.h"
 #include "bench/windows/paint_clock.h"
 #include "bench/windows/timed_pump.h"
-#include "shell/Main.h"
 #include "tests/windows/game_thread.h"
 #include "tests/windows/wine_harness.h"
 #include "tools/vantrel-table/table_messages.h"
 #include "tools/vantrel-table/table_window.h"
+#include "win32/Main.h"
 
 namespace vantrel::bench {
 namespace {

@@ -4,7 +4,7 @@
 // Runs until it is ended from outside.
 #include <windows.h>
 
-#include "shell/win32_handles.h"
+#include "win32/win32_handles.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const vantrel::UniqueWindow window(CreateWindowExW(0, L"STATIC", L"vantrel wine floor", 0, 0, 0,

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "capture/still_image_context.h"
 #include "overlay/overlay_core.h"
 #include "overlay/overlay_picture.h"
 #include "recognition/poke_table.h"
-#include "shell/still_image_context.h"
 #include "tests/overlay/surface_checks.h"
 #include "tests/tracking/table_fixture.h"
 #include "tests/tracking/test_pictures.h"

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "capture/still_image_context.h"
 #include "recognition/card_row_reader.h"
 #include "resources/program_pictures.h"
-#include "shell/still_image_context.h"
 
 namespace vantrel {
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "capture/still_image_context.h"
 #include "recognition/card_row_reader.h"
 #include "resources/program_pictures.h"
 #include "resources/table_pictures.h"
-#include "shell/still_image_context.h"
 #include "tracking/table_geometry.h"
 
 namespace vantrel {

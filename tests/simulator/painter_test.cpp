@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "capture/still_image_context.h"
 #include "recognition/card_row_reader.h"
-#include "shell/still_image_context.h"
 #include "simulator/game.h"
 #include "simulator/random.h"
 #include "simulator/table_painter.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "capture/capture_context.h"
 #include "graphics/bitmap.h"
 #include "recognition/fingerprint.h"
-#include "shell/capture_context.h"
 #include "simulator/table_state.h"
 
 namespace vantrel::sim::test {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "capture/still_image_context.h"
 #include "graphics/bitmap.h"
-#include "shell/still_image_context.h"
 #include "tracking/tracker_drawing.h"
 #include "tracking/tracker_state.h"
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "shell/win32_handles.h"
+#include "win32/win32_handles.h"
 
 namespace vantrel::wine_test {
 

@@ -1,8 +1,8 @@
 // Waiting, child processes and looks at windows for the Wine tests.
 #include "tests/windows/wine_harness.h"
 
-#include "shell/win32_dib.h"
-#include "shell/win32_handles.h"
+#include "win32/win32_dib.h"
+#include "win32/win32_handles.h"
 
 namespace vantrel::wine_test {
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "resources/table_pictures.h"
-#include "shell/win32_form_window.h"
 #include "simulator/table_layout.h"
 #include "tools/vantrel-table/table_messages.h"
+#include "win32/win32_form_window.h"
 
 namespace vantrel::table {
 namespace {

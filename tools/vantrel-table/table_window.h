@@ -14,11 +14,11 @@
 #include <memory>
 #include <vector>
 
-#include "shell/win32_dib.h"
-#include "shell/win32_handles.h"
 #include "simulator/game.h"
 #include "simulator/table_painter.h"
 #include "tools/vantrel-table/table_options.h"
+#include "win32/win32_dib.h"
+#include "win32/win32_handles.h"
 
 namespace vantrel::table {
 

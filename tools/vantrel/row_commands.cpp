@@ -2,10 +2,10 @@
 // region of a still image of the game window, whose width stands for the window's width.
 #include <iostream>
 
+#include "capture/still_image_context.h"
 #include "graphics/image_files.h"
 #include "recognition/card_row_reader.h"
 #include "resources/program_pictures.h"
-#include "shell/still_image_context.h"
 #include "tools/vantrel/command_line.h"
 #include "tools/vantrel/commands.h"
 

@@ -1,5 +1,5 @@
 // The message loop.
-#include "shell/win32_application.h"
+#include "win32/win32_application.h"
 
 namespace vantrel {
 

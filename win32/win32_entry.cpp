@@ -1,7 +1,7 @@
 // The program's entry: the application, its main form, the message loop.
 #include <windows.h>
 
-#include "shell/Main.h"
+#include "win32/Main.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   vantrel::TApplication application;

@@ -1,12 +1,12 @@
 // The tray icon component on Shell_NotifyIconW.
-#include "shell/win32_tray_icon.h"
+#include "win32/win32_tray_icon.h"
 
 #include <shellapi.h>
 
 #include <algorithm>
 #include <iterator>
 
-#include "shell/win32_form_window.h"
+#include "win32/win32_form_window.h"
 
 namespace vantrel {
 

@@ -1,9 +1,9 @@
 // The main form: start-up, the poll, the hotkey, attachment, detachment and the exits.
-#include "shell/Main.h"
+#include "win32/Main.h"
 
-#include "shell/win32_form_window.h"
-#include "shell/win32_icon.h"
 #include "tracking/table_geometry.h"
+#include "win32/win32_form_window.h"
+#include "win32/win32_icon.h"
 
 namespace vantrel {
 

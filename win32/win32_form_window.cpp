@@ -1,5 +1,5 @@
 // Window class registration for the forms.
-#include "shell/win32_form_window.h"
+#include "win32/win32_form_window.h"
 
 namespace vantrel::form_detail {
 

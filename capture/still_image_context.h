@@ -3,7 +3,7 @@
 // would draw into the window until the game repaints.
 #pragma once
 
-#include "shell/capture_context.h"
+#include "capture/capture_context.h"
 
 namespace vantrel {
 

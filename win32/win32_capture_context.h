@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "shell/capture_context.h"
-#include "shell/win32_dib.h"
-#include "shell/win32_handles.h"
+#include "capture/capture_context.h"
+#include "win32/win32_dib.h"
+#include "win32/win32_handles.h"
 
 namespace vantrel {
 

@@ -1,5 +1,5 @@
 // Reads and stamps through the game window's whole-window device context.
-#include "shell/win32_capture_context.h"
+#include "win32/win32_capture_context.h"
 
 namespace vantrel {
 

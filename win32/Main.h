@@ -11,16 +11,16 @@
 
 #include <memory>
 
-#include "overlay/frmInsert_P.h"
 #include "overlay/overlay_core.h"
 #include "recognition/fingerprint.h"
 #include "resources/program_pictures.h"
-#include "shell/win32_application.h"
-#include "shell/win32_capture_context.h"
-#include "shell/win32_handles.h"
-#include "shell/win32_popup_menu.h"
-#include "shell/win32_timer.h"
-#include "shell/win32_tray_icon.h"
+#include "win32/frmInsert_P.h"
+#include "win32/win32_application.h"
+#include "win32/win32_capture_context.h"
+#include "win32/win32_handles.h"
+#include "win32/win32_popup_menu.h"
+#include "win32/win32_timer.h"
+#include "win32/win32_tray_icon.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 // The overlay form's window: creation, show, timers, paint and the exit button.
-#include "overlay/frmInsert_P.h"
+#include "win32/frmInsert_P.h"
 
-#include "shell/win32_form_window.h"
+#include "win32/win32_form_window.h"
 
 namespace vantrel {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "graphics/bitmap.h"
-#include "shell/win32_handles.h"
+#include "win32/win32_handles.h"
 
 namespace vantrel {
 

@@ -1,5 +1,5 @@
 // .ico directory parsing for the tray icon.
-#include "shell/win32_icon.h"
+#include "win32/win32_icon.h"
 
 namespace vantrel {
 namespace {

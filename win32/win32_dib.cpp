@@ -1,5 +1,5 @@
 // DIB sections for captures, stamps and the overlay's paint.
-#include "shell/win32_dib.h"
+#include "win32/win32_dib.h"
 
 #include <algorithm>
 #include <cstring>

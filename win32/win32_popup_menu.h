@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/win32_handles.h"
+#include "win32/win32_handles.h"
 
 namespace vantrel {
 

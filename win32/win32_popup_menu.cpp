@@ -1,5 +1,5 @@
 // The popup menu on a Win32 menu handle.
-#include "shell/win32_popup_menu.h"
+#include "win32/win32_popup_menu.h"
 
 namespace vantrel {
 

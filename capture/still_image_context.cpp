@@ -1,5 +1,5 @@
 // Still-image capture: regions are copied out of the image; pixels beyond it arrive white.
-#include "shell/still_image_context.h"
+#include "capture/still_image_context.h"
 
 namespace vantrel {
 

@@ -1,5 +1,5 @@
 // Timer components on SetTimer/KillTimer.
-#include "shell/win32_timer.h"
+#include "win32/win32_timer.h"
 
 namespace vantrel {
 

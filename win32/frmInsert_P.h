@@ -17,10 +17,10 @@
 #include <memory>
 
 #include "overlay/overlay_core.h"
-#include "shell/win32_dib.h"
-#include "shell/win32_handles.h"
-#include "shell/win32_timer.h"
-#include "shell/win32_tray_icon.h"
+#include "win32/win32_dib.h"
+#include "win32/win32_handles.h"
+#include "win32/win32_timer.h"
+#include "win32/win32_tray_icon.h"
 
 namespace vantrel {
 

@@ -11,9 +11,9 @@
 #include <functional>
 #include <string>
 
-#include "shell/win32_application.h"
-#include "shell/win32_handles.h"
-#include "shell/win32_popup_menu.h"
+#include "win32/win32_application.h"
+#include "win32/win32_handles.h"
+#include "win32/win32_popup_menu.h"
 
 namespace vantrel {
 
