@@ -15,7 +15,12 @@ HWND HotKeyTarget(HWND under_pointer, HWND overlay) {
   return under_pointer;
 }
 
-TfrmMain::TfrmMain(TApplication& application) : application_(application), TrayIcon(application) {
+TfrmMain::TfrmMain(TApplication& application, ShellCalls calls)
+    : application_(application),
+      calls_(std::move(calls)),
+      dpi_(calls_.dpi != nullptr ? *calls_.dpi : system_dpi_),
+      capture_(dpi_),
+      TrayIcon(application) {
   window_.Reset(CreateFormWindow(*this, FormClass{kWindowClass}, 0, WS_OVERLAPPEDWINDOW, kCaption,
                                  CW_USEDEFAULT, CW_USEDEFAULT, 320, 240, nullptr));
   application_.SetMainWindow(window_.Get());
@@ -30,6 +35,8 @@ TfrmMain::TfrmMain(TApplication& application) : application_(application), TrayI
   TrayIcon.PopupMenu = &pmTray;
   TrayIcon.LeftPopup = true;
   TrayIcon.OnStartup = [this](bool& ShowMainForm) { TrayIconStartup(ShowMainForm); };
+  // A polite close of the tray's window from outside ends the program as "退出" does.
+  TrayIcon.OnClose = [this] { pmExitClick(); };
 
   tmrCheckGameWin.SetEnabled(true);
   tmrCheckGameWin.Attach(window_.Get());
@@ -50,7 +57,8 @@ void TfrmMain::FormCreate() {
   const ATOM atom = GlobalAddAtomW(L"UserDefineHotKey");
   hotkey_atom_.Reset(atom);
   HotKeyId = static_cast<int>(static_cast<unsigned>(atom)) - 0xC000;
-  hotkey_ = HotKeyRegistration(window_.Get(), HotKeyId, 0, VK_F2);
+  hotkey_ =
+      HotKeyRegistration(window_.Get(), HotKeyId, kHotKeyModifiers, VK_F2, calls_.register_hotkey);
   bank_ = BuildTemplateBank(pictures_.imgTemplet);
 }
 
@@ -92,6 +100,7 @@ void TfrmMain::tmrCheckGameWinTimer() {
 
 void TfrmMain::DetachFromGameWindow() {
   if (!OverlayForm) return;
+  const InWindowDpiAwareness in_game(dpi_, capture_.GameWnd());
   OverlayForm->tmrWatchUpdate.SetEnabled(false);
   OverlayForm->tmrWatchCard.SetEnabled(false);
   OverlayForm->Close();
@@ -109,6 +118,9 @@ void TfrmMain::HotKeyPressed(WPARAM id) {
 }
 
 void TfrmMain::AttachToGameWindow(HWND window) {
+  // The overlay is made, placed and sized in the game's own pixels, and takes the game's
+  // awareness as it is made.
+  const InWindowDpiAwareness in_game(dpi_, window);
   capture_.ReleaseCaptureContext();
   capture_.Open(window);
   DestroyOverlayForm();
@@ -122,6 +134,7 @@ void TfrmMain::AttachToGameWindow(HWND window) {
 
 void TfrmMain::DestroyOverlayForm() {
   if (!OverlayForm) return;
+  const InWindowDpiAwareness in_game(dpi_, capture_.GameWnd());
   DestroyDeferredOverlay();
   if (OverlayForm->InHandler()) {
     // Its own handler is on the stack (the exit button): the form goes once that has returned.
@@ -150,16 +163,21 @@ LRESULT TfrmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM
       if (HIWORD(wparam) == 0 && pmTray.Dispatch(LOWORD(wparam))) return 0;
       break;
     case WM_CLOSE:
-      Close();
+      // A polite close from outside (what taskkill without /F sends) ends the program as "退出"
+      // does.
+      pmExitClick();
       return 0;
-    case WM_QUERYENDSESSION: {
-      // Windows is shutting down or the user is logging off: the same release as a close.
-      bool can_close = true;
-      FormCloseQuery(can_close);
-      return can_close ? TRUE : FALSE;
-    }
+    case WM_QUERYENDSESSION:
+      // Another program may still refuse the end of the session and the user cancel it, so
+      // nothing is released until WM_ENDSESSION says that the session really ends.
+      return TRUE;
     case WM_ENDSESSION:
-      if (wparam != FALSE) application_.Terminate();
+      if (wparam != FALSE) {
+        // Windows may end the process as soon as this returns: the release runs now.
+        bool can_close = true;
+        FormCloseQuery(can_close);
+        application_.Terminate();
+      }
       return 0;
     default:
       if (message == kDestroyOverlayMessage) {

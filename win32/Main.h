@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 
 #include "overlay/overlay_core.h"
@@ -17,6 +18,7 @@
 #include "win32/frmInsert_P.h"
 #include "win32/win32_application.h"
 #include "win32/win32_capture_context.h"
+#include "win32/win32_dpi.h"
 #include "win32/win32_handles.h"
 #include "win32/win32_popup_menu.h"
 #include "win32/win32_timer.h"
@@ -33,6 +35,14 @@ inline constexpr const wchar_t* kGameCaption = L"\u6597\u5730\u4E3B";
 // Such a press changes nothing. Returns the window to attach to, or none.
 HWND HotKeyTarget(HWND under_pointer, HWND overlay);
 
+// The calls to Windows that tests stand in for; what is left empty is Windows' own.
+struct ShellCalls {
+  // The DPI calls (win32_dpi.h); they outlive the form.
+  const DpiCalls* dpi = nullptr;
+  // RegisterHotKey, as the form registers F2.
+  std::function<BOOL(HWND window, int id, UINT modifiers, UINT key)> register_hotkey;
+};
+
 class TfrmMain {
  public:
   static constexpr const wchar_t* kWindowClass = L"TfrmMain";
@@ -41,10 +51,13 @@ class TfrmMain {
   static constexpr UINT kExitCommand = 100;
   // Posted to the main window to destroy an overlay whose own handler asked for its release.
   static constexpr UINT kDestroyOverlayMessage = WM_APP + 0x41;
+  // F2 with no modifier keys; held down it repeats, and MOD_NOREPEAT (Windows 7 and later) makes
+  // one press one attachment.
+  static constexpr UINT kHotKeyModifiers = MOD_NOREPEAT;
 
   // Start-up: the window, the components (the tray icon raises its start-up event as it
   // finishes loading and is shown), then FormCreate.
-  explicit TfrmMain(TApplication& application);
+  explicit TfrmMain(TApplication& application, ShellCalls calls = {});
   TfrmMain(const TfrmMain&) = delete;
   TfrmMain& operator=(const TfrmMain&) = delete;
   ~TfrmMain();
@@ -80,6 +93,9 @@ class TfrmMain {
   void DestroyDeferredOverlay();
 
   TApplication& application_;
+  ShellCalls calls_;
+  SystemDpiCalls system_dpi_;
+  const DpiCalls& dpi_;
   UniqueWindow window_;
   // GameWnd, GameDC, GameCanvas, ScratchBitmap and GameRect.
   Win32CaptureContext capture_;

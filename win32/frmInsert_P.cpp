@@ -163,14 +163,26 @@ LRESULT TfrmInsertType::HandleMessage(HWND window, UINT message, WPARAM wparam, 
       }
       break;
     case WM_LBUTTONDOWN:
+      // A press on the button holds the mouse, so that its release is ours wherever it
+      // happens: a release off the button cancels the click.
       exit_button_pressed_ = OverExitButton(MousePoint(lparam));
+      if (exit_button_pressed_) SetCapture(window);
       return 0;
     case WM_LBUTTONUP: {
       const bool click = exit_button_pressed_ && OverExitButton(MousePoint(lparam));
       exit_button_pressed_ = false;
+      if (GetCapture() == window) ReleaseCapture();
       if (click) imgBtnQuitClick();
       return 0;
     }
+    case WM_CAPTURECHANGED:
+      // The mouse was taken away (another window, a menu, a system key): no click follows.
+      exit_button_pressed_ = false;
+      return 0;
+    case WM_CANCELMODE:
+      exit_button_pressed_ = false;
+      if (GetCapture() == window) ReleaseCapture();
+      break;
     default:
       break;
   }

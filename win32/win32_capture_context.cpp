@@ -5,6 +5,7 @@ namespace vantrel {
 
 void Win32CaptureContext::Open(HWND window) {
   ReleaseCaptureContext();
+  const InWindowDpiAwareness in_game(dpi_, window);
   GameDC = WindowDc(window);
   ScratchBitmap = Bitmap();
   GameCanvas = std::make_unique<DeviceCanvas>();
@@ -12,6 +13,7 @@ void Win32CaptureContext::Open(HWND window) {
 }
 
 void Win32CaptureContext::TakeGameRect() {
+  const InWindowDpiAwareness in_game(dpi_, GameWnd());
   RECT r{};
   // A failed call leaves the rectangle empty, so W is 0 and every read stays inside nothing.
   if (!GetWindowRect(GameWnd(), &r)) r = RECT{};
@@ -19,6 +21,7 @@ void Win32CaptureContext::TakeGameRect() {
 }
 
 void Win32CaptureContext::ReleaseCaptureContext() {
+  const InWindowDpiAwareness in_game(dpi_, GameWnd());
   if (GameCanvas) GameCanvas->Handle = nullptr;
   GameCanvas.reset();
   ScratchBitmap = Bitmap();
@@ -29,6 +32,7 @@ void Win32CaptureContext::ReleaseCaptureContext() {
 
 Colour Win32CaptureContext::ReadPixel(int x, int y) {
   if (!GameCanvas || GameCanvas->Handle == nullptr) return kInvalidColour;
+  const InWindowDpiAwareness in_game(dpi_, GameWnd());
   return FromColorRef(GetPixel(GameCanvas->Handle, x, y));
 }
 
@@ -45,6 +49,7 @@ void Win32CaptureContext::CaptureRegion(const Rect& region) {
   // Pixels the window cannot deliver keep what the section held; clearing it first makes them
   // white rather than a previous capture's leftovers.
   PatBlt(capture_.Dc(), 0, 0, w, h, WHITENESS);
+  const InWindowDpiAwareness in_game(dpi_, GameWnd());
   BitBlt(capture_.Dc(), 0, 0, w, h, GameCanvas->Handle, region.Left, region.Top, SRCCOPY);
   capture_.CopyTo(ScratchBitmap);
 }
@@ -53,6 +58,7 @@ void Win32CaptureContext::Stamp(const Bitmap& picture, Point at) {
   if (!GameCanvas || GameCanvas->Handle == nullptr || picture.Empty()) return;
   stamp_.Assign(picture);
   if (stamp_.Empty()) return;
+  const InWindowDpiAwareness in_game(dpi_, GameWnd());
   BitBlt(GameCanvas->Handle, at.x, at.y, picture.Width(), picture.Height(), stamp_.Dc(), 0, 0,
          SRCCOPY);
 }

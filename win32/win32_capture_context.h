@@ -2,7 +2,8 @@
 // window (GetWindowDC, origin at the outer top-left corner, frame and caption included), a canvas
 // over it, the one scratch bitmap and the window's outer rectangle taken at attachment. Single
 // probes go through GetPixel; a region is copied once with BitBlt into a 32-bit DIB section and
-// its rows are copied into ScratchBitmap, so the readers work on captured memory.
+// its rows are copied into ScratchBitmap, so the readers work on captured memory. Every call on
+// the window runs in the window's own DPI awareness (win32_dpi.h).
 #pragma once
 
 #include <windows.h>
@@ -11,6 +12,7 @@
 
 #include "capture/capture_context.h"
 #include "win32/win32_dib.h"
+#include "win32/win32_dpi.h"
 #include "win32/win32_handles.h"
 
 namespace vantrel {
@@ -23,7 +25,9 @@ struct DeviceCanvas {
 
 class Win32CaptureContext final : public CaptureContext {
  public:
-  Win32CaptureContext() = default;
+  // With Windows' own DPI calls, or with the given ones, which outlive the context.
+  Win32CaptureContext() : dpi_(own_dpi_) {}
+  explicit Win32CaptureContext(const DpiCalls& dpi) : dpi_(dpi) {}
   Win32CaptureContext(const Win32CaptureContext&) = delete;
   Win32CaptureContext& operator=(const Win32CaptureContext&) = delete;
   ~Win32CaptureContext() override { ReleaseCaptureContext(); }
@@ -49,6 +53,8 @@ class Win32CaptureContext final : public CaptureContext {
   const DeviceCanvas* GetGameCanvas() const { return GameCanvas.get(); }
 
  private:
+  SystemDpiCalls own_dpi_;
+  const DpiCalls& dpi_;
   WindowDc GameDC;
   std::unique_ptr<DeviceCanvas> GameCanvas;
   // All 0 before the first attachment; kept as taken while the window moves or resizes.

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <utility>
 
 namespace vantrel {
@@ -100,10 +101,16 @@ class WindowDc {
 class HotKeyRegistration {
  public:
   HotKeyRegistration() = default;
-  HotKeyRegistration(HWND window, int id, UINT modifiers, UINT key)
+  // `register_call` stands in for RegisterHotKey (a test's seam); empty, Windows' own is used.
+  HotKeyRegistration(HWND window, int id, UINT modifiers, UINT key,
+                     const std::function<BOOL(HWND, int, UINT, UINT)>& register_call = {})
       : window_(window), id_(id), registered_(true) {
     // The result is not examined: a key taken by another program simply never arrives.
-    RegisterHotKey(window, id, modifiers, key);
+    if (register_call) {
+      register_call(window, id, modifiers, key);
+    } else {
+      RegisterHotKey(window, id, modifiers, key);
+    }
   }
   HotKeyRegistration(const HotKeyRegistration&) = delete;
   HotKeyRegistration& operator=(const HotKeyRegistration&) = delete;

@@ -80,6 +80,10 @@ LRESULT TCoolTrayIcon::HandleMessage(HWND window, UINT message, WPARAM wparam, L
     PopupMenu->Dispatch(LOWORD(wparam));
     return 0;
   }
+  if (message == WM_CLOSE) {
+    if (OnClose) OnClose();
+    return 0;
+  }
   if (taskbar_created_ != 0 && message == taskbar_created_) {
     // A new taskbar knows no icons: put ours back.
     if (IconVisible) {

@@ -36,6 +36,10 @@ class TCoolTrayIcon {
   bool LeftPopup = false;
   TPopupMenu* PopupMenu = nullptr;
   std::function<void(bool& ShowMainForm)> OnStartup;
+  // Raised by a WM_CLOSE to the component's window (another program closing this one's windows
+  // politely). The window is never destroyed by it: the icon's removal needs it. Without a
+  // handler the message is ignored.
+  std::function<void()> OnClose;
   // Takes the icon over.
   void SetIcon(HICON icon) { icon_.Reset(icon); }
 

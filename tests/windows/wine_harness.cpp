@@ -207,3 +207,14 @@ void PressKeys(const std::vector<WORD>& keys) {
 }
 
 }  // namespace vantrel::wine_test
+
+namespace vantrel::wine_test {
+
+void LeftButton(bool down) {
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  SendInput(1, &in, sizeof(INPUT));
+}
+
+}  // namespace vantrel::wine_test

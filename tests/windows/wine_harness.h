@@ -84,5 +84,7 @@ bool MovePointer(int x, int y);
 
 // Key presses through SendInput: `keys` down in order, then up in reverse.
 void PressKeys(const std::vector<WORD>& keys);
+// The left mouse button pressed (or let go) where the pointer is, through SendInput.
+void LeftButton(bool down);
 
 }  // namespace vantrel::wine_test
