@@ -8,9 +8,16 @@
 // Every wait ends at a deadline that fails the test; a child still running at the end is killed
 // and fails the test.
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <functional>
 
 #include "tests/windows/counting_window.h"
 #include "tests/windows/two_programs.h"
+#include "win32/Main.h"
+#include "win32/win32_tray_icon.h"
 
 namespace vantrel::wine_test {
 namespace {
@@ -106,18 +113,26 @@ TEST_F(CrossProcess, DetachesWhenTheGameIsGoneAndAttachesAFreshOverlayWhenItRetu
 }
 
 TEST_F(CrossProcess, FindsOnlyTheExactCaption) {
+  // The game first, attached: the program polls.
+  HWND overlay = nullptr;
+  HWND game = StartAttached(overlay);
+  ASSERT_NE(game, nullptr);
   // Each caption differs from "斗地主" by a character more or less.
   const wchar_t* const captions[] = {L"\u6597\u5730", L"\u6597\u5730\u4E3B ",
                                      L" \u6597\u5730\u4E3B", L"\u6597\u5730\u4E3B\u4E3B"};
   std::vector<HWND> windows;
-  int y = 0;
+  int y = 40;
   for (const wchar_t* caption : captions) {
     windows.push_back(StartTable(std::wstring(L"--caption \"") + caption + L"\"", 0, y));
     ASSERT_NE(windows.back(), nullptr);
     ASSERT_EQ(WindowCaption(windows.back()), caption);
     y += 40;
   }
-  ASSERT_TRUE(StartVantrel());
+  // The game's caption goes. The detachment is the proof that a poll has run with only the
+  // near misses left: one that took any of them for the game would have stayed attached.
+  PostMessageW(game, table::kHideCaptionMessage, 1, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay); }, kReactTimeout))
+      << "not detached: a near miss was taken for the game";
   EXPECT_TRUE(HoldsFor(
       [&] {
         for (HWND w : windows) {
@@ -189,30 +204,13 @@ TEST_F(CrossProcess, APlainF2DoesNotReachTheProgramWithTheFocus) {
   EXPECT_TRUE(HoldsFor([&] { return focused.Count() == 1; }, kQuietPeriod));
 }
 
-TEST_F(CrossProcess, TheExitButtonEndsTheProgramWithItsRelease) {
-  HWND overlay = nullptr;
-  HWND game = StartAttached(overlay);
-  ASSERT_NE(game, nullptr);
-  ASSERT_NE(GlobalFindAtomW(L"UserDefineHotKey"), 0);
-  // A click beside the button (it starts at column 842 for W = 1000) does nothing.
-  PostMessageW(overlay, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(830, 120));
-  PostMessageW(overlay, WM_LBUTTONUP, 0, MAKELPARAM(830, 120));
-  ASSERT_TRUE(HoldsFor([&] { return vantrel_->Running(); }, kQuietPeriod / 2));
-  // A click on the button ends the program.
-  PostMessageW(overlay, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(850, 120));
-  PostMessageW(overlay, WM_LBUTTONUP, 0, MAKELPARAM(850, 120));
-  ExpectCleanExit();
-  EXPECT_FALSE(Marked(overlay));
-  EXPECT_TRUE(tables_[0]->Running()) << "the game went down with the program";
-}
-
 TEST_F(CrossProcess, TheTrayMenuOpensAtThePointerAndItsExitEndsTheProgram) {
   ASSERT_TRUE(StartVantrel());
   HWND tray = TrayWindow();
   ASSERT_NE(tray, nullptr);
   ASSERT_TRUE(MovePointer(600, 500));
   // The left button opens the menu (the right one does too).
-  PostMessageW(tray, 0x8000 + 0x31, 1, WM_LBUTTONUP);
+  PostMessageW(tray, TCoolTrayIcon::kCallbackMessage, TCoolTrayIcon::kIconId, WM_LBUTTONUP);
   HWND menu = nullptr;
   ASSERT_TRUE(WaitUntil(
       [&] {
@@ -234,24 +232,88 @@ TEST_F(CrossProcess, TheTrayMenuOpensAtThePointerAndItsExitEndsTheProgram) {
   ExpectCleanExit();
 }
 
-TEST_F(CrossProcess, TheTrayMenuCommandEndsTheProgram) {
-  ASSERT_TRUE(StartVantrel());
-  HWND tray = TrayWindow();
-  ASSERT_NE(tray, nullptr);
-  PostMessageW(tray, WM_COMMAND, MAKEWPARAM(100, 0), 0);
-  ExpectCleanExit();
+// Every way out, each from an attached program: the program ends by itself with its release
+// (hotkey's atom gone), its overlay goes, its tray icon goes with it, and the game runs on.
+TEST_F(CrossProcess, EveryWayOutEndsTheProgramWithItsRelease) {
+  HWND game = StartTable();
+  ASSERT_NE(game, nullptr);
+  struct Case {
+    const char* what;
+    std::function<void(HWND overlay)> end;
+  } cases[] = {
+      {"the tray menu's command \"\u9000\u51FA\"",
+       [&](HWND) {
+         PostMessageW(TrayWindow(), WM_COMMAND, MAKEWPARAM(TfrmMain::kExitCommand, 0), 0);
+       }},
+      {"WM_CLOSE to the main window", [&](HWND) { PostMessageW(MainWindow(), WM_CLOSE, 0, 0); }},
+      {"WM_CLOSE to the tray's window", [&](HWND) { PostMessageW(TrayWindow(), WM_CLOSE, 0, 0); }},
+      {"the exit button",
+       [&](HWND overlay) {
+         // A click beside the button (it starts at column 842 for W = 1000), handled before
+         // the call returns, ends nothing ...
+         ASSERT_EQ(AskWindow(overlay, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(830, 120)), 0);
+         ASSERT_EQ(AskWindow(overlay, WM_LBUTTONUP, 0, MAKELPARAM(830, 120)), 0);
+         ASSERT_TRUE(HoldsFor([&] { return VantrelAlive(); }, kQuietPeriod / 2));
+         // ... a click on it does.
+         PostMessageW(overlay, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(850, 120));
+         PostMessageW(overlay, WM_LBUTTONUP, 0, MAKELPARAM(850, 120));
+       }},
+      {"Windows ending the session",
+       [&](HWND overlay) {
+         EXPECT_EQ(AskWindow(MainWindow(), WM_QUERYENDSESSION), TRUE);
+         // Nothing is released yet: the end may still be cancelled.
+         EXPECT_NE(GlobalFindAtomW(L"UserDefineHotKey"), 0);
+         EXPECT_TRUE(Marked(overlay));
+         AskWindow(MainWindow(), WM_ENDSESSION, TRUE);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(StartVantrel());
+    HWND overlay = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          overlay = OverlayIn(game);
+          return overlay != nullptr && !Marked(overlay) && IsWindowVisible(overlay);
+        },
+        kStartTimeout));
+    Mark(overlay);
+    NOTIFYICONDATAW icon{};
+    icon.cbSize = sizeof(icon);
+    icon.hWnd = TrayWindow();
+    icon.uID = TCoolTrayIcon::kIconId;
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_MODIFY, &icon)) << "the control: the icon is there";
+    c.end(overlay);
+    ExpectCleanExit();
+    EXPECT_FALSE(Marked(overlay));
+    EXPECT_FALSE(Shell_NotifyIconW(NIM_MODIFY, &icon)) << "an icon remains";
+    EXPECT_TRUE(tables_[0]->Running()) << "the game went down with the program";
+  }
 }
 
-TEST_F(CrossProcess, WindowsShuttingDownEndsTheProgramWithItsRelease) {
+TEST_F(CrossProcess, ACancelledShutdownLeavesTheProgramAttachedWithF2Working) {
   HWND overlay = nullptr;
   HWND game = StartAttached(overlay);
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(AskWindow(MainWindow(), WM_QUERYENDSESSION), TRUE);
-  // The release has run: the atom is gone and the overlay destroyed, before the session ends.
-  EXPECT_EQ(GlobalFindAtomW(L"UserDefineHotKey"), 0);
-  EXPECT_FALSE(Marked(overlay));
-  AskWindow(MainWindow(), WM_ENDSESSION, TRUE);
-  ExpectCleanExit();
+  // Another program refused, the user cancelled.
+  AskWindow(MainWindow(), WM_ENDSESSION, FALSE);
+  EXPECT_TRUE(VantrelAlive());
+  EXPECT_NE(GlobalFindAtomW(L"UserDefineHotKey"), 0);
+  EXPECT_TRUE(Marked(overlay) && IsWindowVisible(overlay));
+  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout)) << "no restamp";
+  RECT g{};
+  GetWindowRect(game, &g);
+  ASSERT_TRUE(MovePointer(g.left + 500, g.top + 400));
+  PressKeys({VK_F2});
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const HWND now = OverlayIn(game);
+        return now != nullptr && !Marked(now) && IsWindowVisible(now);
+      },
+      kReactTimeout))
+      << "F2 is dead after the cancelled shutdown";
 }
 
 TEST(StandInGame, PlaysItsDealsInRealTimeAndRejectsABadCommandLine) {

@@ -17,6 +17,13 @@ void TwoPrograms::TearDown() {
     if (!vantrel_->WaitForExit(kReactTimeout)) {
       vantrel_->Kill();
       ADD_FAILURE() << "Vantrel.exe hung and was killed";
+      // A killed program leaves its atom in the run's one wineserver, where every later
+      // test's atom check would fail far from here.
+      for (int refs = 0; refs < 64; ++refs) {
+        const ATOM left = GlobalFindAtomW(L"UserDefineHotKey");
+        if (left == 0) break;
+        GlobalDeleteAtom(left);
+      }
     }
   }
   for (auto& table : tables_) {
