@@ -47,7 +47,28 @@ sleep 10
 
 echo "== $(nproc) cores, shared with whatever else runs:" \
   "load average $(cut -d' ' -f1-3 /proc/loadavg)"
-wine "$tree/bench/windows/vantrel_rest_bench.exe" --seconds "$seconds" --seed "$seed" \
-  --wineserver-pid "$wineserver_pid" --xserver-pid "$xvfb_pid"
+# Each benchmark runs whatever became of the one before, and a benchmark that could not measure
+# its figures is named here with its exit status: under `set -e` a failing one used to end the
+# script at once, after the load line, with nothing said.
+failed=()
+run_bench() {
+  local what=$1 status=0
+  shift
+  wine "$@" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "bench-windows.sh: $what not measured: $(basename "$1") ended with exit status" \
+      "$status (its own message, if any, is above)" >&2
+    failed+=("$what")
+  fi
+}
+run_bench "the CPU and memory at rest" "$tree/bench/windows/vantrel_rest_bench.exe" \
+  --seconds "$seconds" --seed "$seed" --wineserver-pid "$wineserver_pid" \
+  --xserver-pid "$xvfb_pid"
 echo
-wine "$tree/bench/windows/vantrel_repaint_delay_bench.exe" --seed "$seed"
+run_bench "the repaint delay" "$tree/bench/windows/vantrel_repaint_delay_bench.exe" \
+  --seed "$seed"
+if [ "$wineserver_pid" -eq 0 ]; then failed+=("the wineserver's CPU"); fi
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "bench-windows.sh: not measured: $(IFS=';'; echo "${failed[*]}")" >&2
+  exit 1
+fi

@@ -79,9 +79,20 @@ TEST_F(WindowFaults, ACoveredGameIsStampedOnlyWhereItShowsAndAgainWhenUncovered)
   ASSERT_NE(cover, nullptr);
   const POINT probe{kLogoProbeX, kLogoProbeY};  // the game's outer corner is at (0, 0)
   ASSERT_EQ(GetAncestor(WindowFromPoint(probe), GA_ROOT), cover);
-  ASSERT_TRUE(
-      WaitUntil([&] { return AskWindow(cover, table::kPaintCountMessage) >= 1; }, kReactTimeout));
-  PumpFor(200);  // until its first paint is on the screen
+  // Until its first paint is on the screen: it plays the same first frame as the game, so a
+  // band of its client area that does not cover the game reads as the game's same band.
+  const POINT origin = ClientOrigin(game);
+  const RECT band{origin.x, origin.y + 220, origin.x + 250, origin.y + 230};
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const Bitmap seen = CaptureWindow(cover, band);
+        const Bitmap under = CaptureWindow(game, band);
+        for (int x = 0; x < seen.Width(); ++x) {
+          if (seen.Pixel(x, 0) != under.Pixel(x, 0)) return false;
+        }
+        return true;
+      },
+      kReactTimeout));
   // Whatever the watch reads there (Wine keeps what the game painted under the cover, so the
   // logo reads as intact), a stamp into the game is clipped to what shows of it: the logo never
   // shows on the covering window.
@@ -205,19 +216,25 @@ TEST_F(WindowFaults, AHundredAttachmentsAndDetachmentsLeaveTheObjectCountsWhereT
   HWND overlay = nullptr;
   HWND game = StartAttached(overlay);
   ASSERT_NE(game, nullptr);
-  // Counted while attached and at rest: the logo stamped and seen, no tracker step pending.
-  const auto at_rest = [&] {
-    EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout));
-    GuiObjects counted = CountGuiObjects(vantrel_->Id());
-    for (int tries = 0; tries < 20; ++tries) {
-      PumpFor(200);
-      const GuiObjects again = CountGuiObjects(vantrel_->Id());
-      if (again == counted) break;
-      counted = again;
-    }
-    return counted;
+  // At rest: the logo stamped and seen and the game not painting, before and after two counts
+  // that agree (a tracker step in between would change them). `wanted`, if given, is the
+  // count to wait for.
+  GuiObjects counted{};
+  const auto at_rest = [&](const GuiObjects* wanted) {
+    return WaitUntil(
+        [&] {
+          const LRESULT paints = AskWindow(game, table::kPaintCountMessage);
+          if (!LogoIntact(game)) return false;
+          const GuiObjects first = CountGuiObjects(vantrel_->Id());
+          counted = CountGuiObjects(vantrel_->Id());
+          return first == counted && LogoIntact(game) &&
+                 AskWindow(game, table::kPaintCountMessage) == paints &&
+                 (wanted == nullptr || counted == *wanted);
+        },
+        kStartTimeout);
   };
-  const GuiObjects start = at_rest();
+  ASSERT_TRUE(at_rest(nullptr)) << "never at rest";
+  const GuiObjects start = counted;
   ASSERT_GT(start.gdi, 0);
   ASSERT_GT(start.user, 0);
 
@@ -236,7 +253,9 @@ TEST_F(WindowFaults, AHundredAttachmentsAndDetachmentsLeaveTheObjectCountsWhereT
         kReactTimeout))
         << "not attached again";
   }
-  EXPECT_EQ(at_rest(), start);
+  EXPECT_TRUE(at_rest(&start)) << "GDI " << counted.gdi << " (" << start.gdi
+                               << " at the start), USER " << counted.user << " (" << start.user
+                               << ")";
   EXPECT_TRUE(VantrelAlive());
 }
 
