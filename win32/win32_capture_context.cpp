@@ -5,7 +5,9 @@ namespace vantrel {
 
 void Win32CaptureContext::Open(HWND window) {
   ReleaseCaptureContext();
-  const InWindowDpiAwareness in_game(dpi_, window);
+  // Asked once: the reads and stamps of a watch tick then cost no look-up of the window.
+  game_context_ = dpi_.WindowContext(window);
+  const InWindowDpiAwareness in_game(dpi_, game_context_);
   GameDC = WindowDc(window);
   ScratchBitmap = Bitmap();
   GameCanvas = std::make_unique<DeviceCanvas>();
@@ -13,7 +15,7 @@ void Win32CaptureContext::Open(HWND window) {
 }
 
 void Win32CaptureContext::TakeGameRect() {
-  const InWindowDpiAwareness in_game(dpi_, GameWnd());
+  const InWindowDpiAwareness in_game(dpi_, game_context_);
   RECT r{};
   // A failed call leaves the rectangle empty, so W is 0 and every read stays inside nothing.
   if (!GetWindowRect(GameWnd(), &r)) r = RECT{};
@@ -21,18 +23,19 @@ void Win32CaptureContext::TakeGameRect() {
 }
 
 void Win32CaptureContext::ReleaseCaptureContext() {
-  const InWindowDpiAwareness in_game(dpi_, GameWnd());
+  const InWindowDpiAwareness in_game(dpi_, game_context_);
   if (GameCanvas) GameCanvas->Handle = nullptr;
   GameCanvas.reset();
   ScratchBitmap = Bitmap();
   capture_.Resize(0, 0);
   stamp_.Resize(0, 0);
   GameDC.Reset();
+  game_context_ = nullptr;
 }
 
 Colour Win32CaptureContext::ReadPixel(int x, int y) {
   if (!GameCanvas || GameCanvas->Handle == nullptr) return kInvalidColour;
-  const InWindowDpiAwareness in_game(dpi_, GameWnd());
+  const InWindowDpiAwareness in_game(dpi_, game_context_);
   return FromColorRef(GetPixel(GameCanvas->Handle, x, y));
 }
 
@@ -49,7 +52,7 @@ void Win32CaptureContext::CaptureRegion(const Rect& region) {
   // Pixels the window cannot deliver keep what the section held; clearing it first makes them
   // white rather than a previous capture's leftovers.
   PatBlt(capture_.Dc(), 0, 0, w, h, WHITENESS);
-  const InWindowDpiAwareness in_game(dpi_, GameWnd());
+  const InWindowDpiAwareness in_game(dpi_, game_context_);
   BitBlt(capture_.Dc(), 0, 0, w, h, GameCanvas->Handle, region.Left, region.Top, SRCCOPY);
   capture_.CopyTo(ScratchBitmap);
 }
@@ -58,7 +61,7 @@ void Win32CaptureContext::Stamp(const Bitmap& picture, Point at) {
   if (!GameCanvas || GameCanvas->Handle == nullptr || picture.Empty()) return;
   stamp_.Assign(picture);
   if (stamp_.Empty()) return;
-  const InWindowDpiAwareness in_game(dpi_, GameWnd());
+  const InWindowDpiAwareness in_game(dpi_, game_context_);
   BitBlt(GameCanvas->Handle, at.x, at.y, picture.Width(), picture.Height(), stamp_.Dc(), 0, 0,
          SRCCOPY);
 }

@@ -56,6 +56,8 @@ class Win32CaptureContext final : public CaptureContext {
   SystemDpiCalls own_dpi_;
   const DpiCalls& dpi_;
   WindowDc GameDC;
+  // The game window's DPI awareness, taken when the context is opened.
+  DPI_AWARENESS_CONTEXT game_context_ = nullptr;
   std::unique_ptr<DeviceCanvas> GameCanvas;
   // All 0 before the first attachment; kept as taken while the window moves or resizes.
   RECT GameRect{};

@@ -27,9 +27,12 @@ DPI_AWARENESS_CONTEXT SystemDpiCalls::SetThreadContext(DPI_AWARENESS_CONTEXT con
   return Available() && context != nullptr ? set_thread_context_(context) : nullptr;
 }
 
-InWindowDpiAwareness::InWindowDpiAwareness(const DpiCalls& dpi, HWND window) : dpi_(dpi) {
-  const DPI_AWARENESS_CONTEXT wanted = dpi_.WindowContext(window);
-  if (wanted != nullptr) previous_ = dpi_.SetThreadContext(wanted);
+InWindowDpiAwareness::InWindowDpiAwareness(const DpiCalls& dpi, HWND window)
+    : InWindowDpiAwareness(dpi, dpi.WindowContext(window)) {}
+
+InWindowDpiAwareness::InWindowDpiAwareness(const DpiCalls& dpi, DPI_AWARENESS_CONTEXT context)
+    : dpi_(dpi) {
+  if (context != nullptr) previous_ = dpi_.SetThreadContext(context);
 }
 
 InWindowDpiAwareness::~InWindowDpiAwareness() {

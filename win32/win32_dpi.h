@@ -47,6 +47,9 @@ class SystemDpiCalls final : public DpiCalls {
 class InWindowDpiAwareness {
  public:
   InWindowDpiAwareness(const DpiCalls& dpi, HWND window);
+  // The same with the window's awareness already asked for (a window's awareness is fixed when
+  // it is made, so it can be asked once); none changes nothing.
+  InWindowDpiAwareness(const DpiCalls& dpi, DPI_AWARENESS_CONTEXT context);
   InWindowDpiAwareness(const InWindowDpiAwareness&) = delete;
   InWindowDpiAwareness& operator=(const InWindowDpiAwareness&) = delete;
   ~InWindowDpiAwareness();

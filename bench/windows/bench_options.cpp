@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace vantrel::bench {
 
@@ -36,9 +37,19 @@ std::optional<NumberOptions> ParseNumberOptions(int argc, char** argv, NumberOpt
 
 int RunWithOptions(int argc, char** argv, const char* program, const NumberOptions& options,
                    const std::function<int(const NumberOptions&)>& run) {
+  // Figures go out as they are printed: this C runtime buffers all of stdout when it is a pipe
+  // or a file, and a benchmark that then fails loses every figure it had printed.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   std::string error;
   const std::optional<NumberOptions> parsed = ParseNumberOptions(argc, argv, options, error);
-  if (parsed) return run(*parsed);
+  if (parsed) {
+    try {
+      return run(*parsed);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: %s\n", program, e.what());
+      return 1;
+    }
+  }
   std::fprintf(stderr, "%s: %s\nusage: %s [options]\n", program, error.c_str(), program);
   for (const auto& [name, option] : options) {
     std::fprintf(stderr, "  --%s N\t%s (default %lld)\n", name.c_str(), option.help, option.value);

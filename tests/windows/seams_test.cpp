@@ -158,17 +158,25 @@ TEST(DpiScope, EveryCallOfTheCaptureContextRunsInTheGameWindowsAwareness) {
   EXPECT_EQ(read, kBlack);
   EXPECT_EQ(captured_width, 40);
 
-  // Errors: a window that has gone gives no awareness; the calls change nothing and fail as
-  // before.
+  // Errors: the window goes while the context is open. Its awareness was taken at opening; the
+  // calls fail as before and the thread's own awareness comes back after each.
   context.Open(game.Get());
+  const HWND gone = game.Get();
   game.Reset();
   dpi.sets.clear();
   EXPECT_NE(context.ReadPixel(11, 11), kBlack);
+  EXPECT_EQ(dpi.current, kProgram);
   context.Stamp(black, {10, 10});
   context.CaptureRegion(Rect{0, 0, 40, 20});
   context.ReleaseCaptureContext();
+  EXPECT_FALSE(dpi.sets.empty());
+  EXPECT_TRUE(BackInOwn(dpi));
+  // A window that has gone before it is opened gives no awareness: nothing switches.
+  dpi.sets.clear();
+  context.Open(gone);
+  EXPECT_EQ(context.ReadPixel(11, 11), kInvalidColour);
+  context.ReleaseCaptureContext();
   EXPECT_TRUE(dpi.sets.empty());
-  EXPECT_EQ(dpi.current, kProgram);
 }
 
 // Records, for each message sent to an overlay window on this thread, the thread's awareness as
