@@ -86,6 +86,23 @@ HWND TwoPrograms::TrayWindow() const {
   return found.empty() ? nullptr : found[0];
 }
 
+HWND TwoPrograms::OpenTrayMenu(int x, int y) {
+  const HWND tray = TrayWindow();
+  if (tray == nullptr || !MovePointer(x, y)) return nullptr;
+  // The tray icon's callback message, as the notification area sends it for a click.
+  PostMessageW(tray, 0x8000 + 0x31, 1, WM_LBUTTONUP);
+  HWND menu = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND w : TopLevelWindows(vantrel_->Id(), L"#32768")) {
+          if (IsWindowVisible(w)) menu = w;
+        }
+        return menu != nullptr;
+      },
+      kReactTimeout);
+  return menu;
+}
+
 HWND TwoPrograms::WaitForOverlay(HWND game, DWORD timeout) {
   HWND overlay = nullptr;
   WaitUntil(
