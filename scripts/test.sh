@@ -16,6 +16,10 @@ run_tree() {
   if [ "$tree" = windows ]; then
     echo "== windows: the release zip" >&2
     cmake --build build/windows --target package
+    local zip
+    zip=$(ls -t build/windows/Vantrel-*-win64.zip | head -n 1)
+    echo "== $zip: $(stat -c %s "$zip") bytes, holding:" >&2
+    unzip -l "$zip" >&2
   fi
   echo "== $tree: test" >&2
   ctest --test-dir "build/$tree" --output-on-failure -j "$jobs" --timeout 900 || status=1
