@@ -12,12 +12,16 @@ if [ ! -f "$zip" ]; then
   echo "FAIL: no zip at $zip"
   exit 1
 fi
+source "$root/scripts/wine_session.sh"
+# From here on every wine command, the ending one too, goes to this run's own prefix, never to
+# the session's.
+export WINEPREFIX="$prefix"
+stop_wine_prefix
+trap stop_wine_prefix EXIT
 rm -rf "$folder" "$prefix"
 mkdir -p "$folder"
 unzip -q "$zip" -d "$folder"
 
-source "$root/scripts/wine_session.sh"
-trap stop_wine_prefix EXIT
 echo "a fresh prefix in $prefix"
 start_wine_prefix "$prefix"
 
