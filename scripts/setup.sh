@@ -13,6 +13,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
   # Windows build and its tests under Wine in a virtual X server
   mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
+  # the release zip's tests unpack it
+  unzip
   "$@"
 )
 

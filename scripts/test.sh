@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, then every test: the native suite, the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the Windows build's tests under Wine in a virtual X server of
-# our own. Exits non-zero if anything fails.
+# our own, the release zip's among them (the zip is left in build/windows). Exits non-zero if
+# anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,14 @@ run_tree() {
   local tree=$1 jobs=$2
   echo "== $tree: build" >&2
   bash scripts/build.sh "$tree"
+  if [ "$tree" = windows ]; then
+    echo "== windows: the release zip" >&2
+    cmake --build build/windows --target package
+    local zip
+    zip=$(ls -t build/windows/Vantrel-*-win64.zip | head -n 1)
+    echo "== $zip: $(stat -c %s "$zip") bytes, holding:" >&2
+    unzip -l "$zip" >&2
+  fi
   echo "== $tree: test" >&2
   ctest --test-dir "build/$tree" --output-on-failure -j "$jobs" --timeout 900 || status=1
 }

@@ -3,11 +3,12 @@
 # display, all ended when the script exits.
 #   start_wine_session PREFIX FIRST_DISPLAY LAST_DISPLAY
 # exports WINEPREFIX, DISPLAY and WINEDEBUG, and sets wine_xvfb_pid.
+#   start_wine_prefix PREFIX / stop_wine_prefix
+# the prefix and its wineserver alone, on the X server already in DISPLAY (for a test that wants
+# a prefix of its own inside a session).
 
 start_wine_session() {
   local prefix=$1 first=$2 last=$3 n
-  export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  mkdir -p "$WINEPREFIX"
   local display=""
   for n in $(seq "$first" "$last"); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
@@ -21,13 +22,23 @@ start_wine_session() {
   trap stop_wine_session EXIT
   export DISPLAY="$display"
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+  start_wine_prefix "$prefix"
+}
+
+start_wine_prefix() {
+  export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  mkdir -p "$WINEPREFIX"
   # The wineserver first, so that it is the persistent one: one started by wineboot would end a
   # few seconds after its last client, and every later start of a program would pay for a new one.
   wineserver -p || true
   wineboot -i >/dev/null 2>&1 || true
 }
 
-stop_wine_session() {
+stop_wine_prefix() {
   wineserver -k >/dev/null 2>&1 || true
+}
+
+stop_wine_session() {
+  stop_wine_prefix
   kill "$wine_xvfb_pid" >/dev/null 2>&1 || true
 }

@@ -206,22 +206,9 @@ TEST_F(CrossProcess, APlainF2DoesNotReachTheProgramWithTheFocus) {
 
 TEST_F(CrossProcess, TheTrayMenuOpensAtThePointerAndItsExitEndsTheProgram) {
   ASSERT_TRUE(StartVantrel());
-  HWND tray = TrayWindow();
-  ASSERT_NE(tray, nullptr);
-  ASSERT_TRUE(MovePointer(600, 500));
   // The left button opens the menu (the right one does too).
-  PostMessageW(tray, TCoolTrayIcon::kCallbackMessage, TCoolTrayIcon::kIconId, WM_LBUTTONUP);
-  HWND menu = nullptr;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        const auto found = TopLevelWindows(vantrel_->Id(), L"#32768");
-        for (HWND w : found) {
-          if (IsWindowVisible(w)) menu = w;
-        }
-        return menu != nullptr;
-      },
-      kReactTimeout))
-      << "no menu opened";
+  HWND menu = OpenTrayMenu(600, 500);
+  ASSERT_NE(menu, nullptr) << "no menu opened";
   RECT m{};
   GetWindowRect(menu, &m);
   EXPECT_EQ(m.left, 600);

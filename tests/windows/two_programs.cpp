@@ -1,6 +1,8 @@
 // Starting, finding and ending Vantrel.exe and the stand-in game for the two-program tests.
 #include "tests/windows/two_programs.h"
 
+#include "win32/win32_tray_icon.h"
+
 namespace vantrel::wine_test {
 
 std::wstring VantrelExe() {
@@ -91,6 +93,23 @@ HWND TwoPrograms::MainWindow() const {
 HWND TwoPrograms::TrayWindow() const {
   const auto found = TopLevelWindows(vantrel_->Id(), L"TCoolTrayIcon");
   return found.empty() ? nullptr : found[0];
+}
+
+HWND TwoPrograms::OpenTrayMenu(int x, int y) {
+  const HWND tray = TrayWindow();
+  if (tray == nullptr || !MovePointer(x, y)) return nullptr;
+  // The tray icon's callback message, as the notification area sends it for a click.
+  PostMessageW(tray, TCoolTrayIcon::kCallbackMessage, TCoolTrayIcon::kIconId, WM_LBUTTONUP);
+  HWND menu = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND w : TopLevelWindows(vantrel_->Id(), L"#32768")) {
+          if (IsWindowVisible(w)) menu = w;
+        }
+        return menu != nullptr;
+      },
+      kReactTimeout);
+  return menu;
 }
 
 HWND TwoPrograms::WaitForOverlay(HWND game, DWORD timeout) {

@@ -51,6 +51,9 @@ class TwoPrograms : public ::testing::Test {
 
   HWND MainWindow() const;
   HWND TrayWindow() const;
+  // Moves the pointer to (x, y), clicks the tray icon with the left button and returns the menu
+  // once it is open, or none.
+  HWND OpenTrayMenu(int x, int y);
   // Waits for a visible overlay in `game` and returns it.
   HWND WaitForOverlay(HWND game, DWORD timeout = kStartTimeout);
   // True when the logo's centre at LogoProbe is black.

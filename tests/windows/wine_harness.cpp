@@ -29,9 +29,14 @@ bool HoldsFor(const std::function<bool()>& condition, DWORD ms) {
 }
 
 std::wstring WindowsPath(const std::string& path) {
+  // The build's paths are UTF-8, and a folder may be named in Chinese.
+  std::wstring wide(path.size(), L'\0');
+  const int length = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
+                                         wide.data(), static_cast<int>(wide.size()));
+  wide.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
   std::wstring out;
-  if (!path.empty() && path[0] == '/') out = L"Z:";
-  for (char c : path) out.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c));
+  if (!wide.empty() && wide[0] == L'/') out = L"Z:";
+  for (wchar_t c : wide) out.push_back(c == L'/' ? L'\\' : c);
   return out;
 }
 

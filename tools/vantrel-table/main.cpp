@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "release/version.h"
 #include "tools/vantrel-table/table_options.h"
 #include "tools/vantrel-table/table_window.h"
 
@@ -26,6 +27,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   }
   if (options->help) {
     std::fwprintf(stdout, L"%ls", vantrel::table::kTableUsage);
+    return 0;
+  }
+  if (options->version) {
+    std::fwprintf(stdout, L"%ls", L"vantrel-table " VANTREL_VERSION L"\n");
     return 0;
   }
   return vantrel::table::RunTableWindow(*options);

@@ -28,6 +28,10 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
       o.help = true;
       continue;
     }
+    if (a == L"--version") {
+      o.version = true;
+      continue;
+    }
     if (a == L"--step") {
       o.step = true;
       continue;

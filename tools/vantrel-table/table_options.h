@@ -5,7 +5,7 @@
 //   --step       no real time: a frame advances only on the step message (table_messages.h)
 //   --x X --y Y  the window's outer top-left corner on the screen (default 40, 40)
 //   --caption T  the window's caption (default "斗地主"), for a window that is not the game
-//   --help
+//   --help, --version
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@ struct TableOptions {
   int y = 40;
   std::wstring caption = L"\u6597\u5730\u4E3B";
   bool help = false;
+  bool version = false;
 };
 
 // The options, or none with `error` naming the fault.
@@ -32,6 +33,6 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
 
 inline constexpr const wchar_t* kTableUsage =
     L"usage: vantrel-table [--seed N] [--deals N] [--pace MS] [--step] [--x X] [--y Y] "
-    L"[--caption TEXT]\n";
+    L"[--caption TEXT] [--help] [--version]\n";
 
 }  // namespace vantrel::table

@@ -1,6 +1,6 @@
 // `vantrel demo`: the main job on an embedded default. One seeded deal of the simulated game is
 // played, every repaint goes through the tracker and the overlay as the program would see it, and
-// the pictures of each step are written for a person to open.
+// the pictures of each step are written for a person to open, with index.html to flip through them.
 #include <filesystem>
 #include <iostream>
 
@@ -8,6 +8,7 @@
 #include "tools/sim_replay/sim_replay.h"
 #include "tools/vantrel/command_line.h"
 #include "tools/vantrel/commands.h"
+#include "tools/vantrel/demo_page.h"
 #include "tools/vantrel/output_folder.h"
 #include "tools/vantrel/replay_output.h"
 
@@ -82,19 +83,29 @@ int RunDemo(const std::vector<std::string>& args) {
     cli::OutputFolder folder(out, cli::OutputFolder::Existing::kReplaceFiles);
     const std::vector<sim::Frame> frames = sim::PlayDeals(seed, 1);
     int mismatches = 0;
+    std::vector<cli::DemoPageStep> page;
     for (std::size_t i = 0; i < frames.size(); ++i) {
       const int step = static_cast<int>(i) + 1;
       const bool agrees = replay.Step(frames[i]);
       mismatches += agrees ? 0 : 1;
       const TrackerSnapshot state = replay.Tracker();
-      std::cout << "step " << step << ": " << DescribeEvent(frames[i]) << '\n';
-      std::cout << "        overlay: " << cli::DescribeState(state)
-                << (agrees ? "" : "  [differs from the game's own account]") << '\n';
+      page.push_back({"step " + std::to_string(step) + ": " + DescribeEvent(frames[i]),
+                      "overlay: " + cli::DescribeState(state) +
+                          (agrees ? "" : "  [differs from the game's own account]"),
+                      cli::StepPictureName("window", step), cli::StepPictureName("overlay", step)});
+      std::cout << page.back().line << "\n        " << page.back().overlay << '\n';
       cli::WriteStepPictures(folder, step, replay.Shell(), replay.Client());
     }
+    const std::string summary = "The tracker agreed with the game's own account at " +
+                                std::to_string(frames.size() - mismatches) + " of " +
+                                std::to_string(frames.size()) + " steps.";
+    cli::WriteDemoPage(folder, "Vantrel demo: the deal of seed " + std::to_string(seed), summary,
+                       page);
     folder.Commit();
-    std::cout << "\nThe tracker agreed with the game's own account at "
-              << frames.size() - mismatches << " of " << frames.size() << " steps.\n"
+    std::cout << '\n'
+              << summary << '\n'
+              << "Page: " << std::filesystem::absolute(folder.Final("index.html")).string()
+              << " shows every step in order.\n"
               << "Pictures: " << std::filesystem::absolute(folder.Path()).string()
               << "/: " << cli::StepPictureName("window", 1) << " .. "
               << cli::StepPictureName("window", static_cast<int>(frames.size()))

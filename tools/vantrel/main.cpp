@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "release/version.h"
 #include "tools/vantrel/command_line.h"
 #include "tools/vantrel/commands.h"
 #include "tools/vantrel/sim_command.h"
@@ -36,7 +37,7 @@ void PrintUsage(std::ostream& out) {
   for (const Subcommand& s : kSubcommands) {
     out << "  " << s.name << std::string(14 - s.name.size(), ' ') << s.summary << '\n';
   }
-  out << "\n'vantrel SUBCOMMAND --help' tells more.\n";
+  out << "\n'vantrel SUBCOMMAND --help' tells more; 'vantrel --version' prints the version.\n";
 }
 
 }  // namespace
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   const std::string_view name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
     PrintUsage(std::cout);
+    return vantrel::cli::kSuccess;
+  }
+  if (name == "--version") {
+    std::cout << "vantrel " << VANTREL_VERSION << '\n';
     return vantrel::cli::kSuccess;
   }
   for (const Subcommand& s : kSubcommands) {
