@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets: `vantrel_fuzz_make_corpus DIR` makes DIR/<target>/
 // with a handful of small inputs each, the ones committed under fuzz/corpus/. The pictures are
 // our own: BMPs of every depth and header the reader takes, PNGs in the forms libpng's simplified
-// writer makes, cuts of tables painted by the simulator, and runs of that deal's frames.
+// writer makes, cuts of tables painted by the simulator, and runs of that deal's frames. The BMPs
+// come from the tests' writer (tests/graphics/bmp_writer.h).
 // Run again after a change of an input format:
 //   build/fuzz/fuzz/vantrel_fuzz_make_corpus fuzz/corpus
 #include <png.h>
@@ -22,22 +23,18 @@
 #include "graphics/png_file.h"
 #include "resources/table_pictures.h"
 #include "simulator/table_painter.h"
+#include "tests/graphics/bmp_writer.h"
 #include "tracking/table_geometry.h"
 
 namespace vantrel::fuzz {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-void Put16(Bytes& out, std::uint32_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(Bytes& out, std::uint32_t v) {
-  Put16(out, v);
-  Put16(out, v >> 16);
-}
+using testing::BmpRecipe;
+using testing::Bytes;
+using testing::Put16;
+using testing::Put32;
+using testing::WriteBmp;
 
 void Write(const fs::path& file, const Bytes& bytes) {
   fs::create_directories(file.parent_path());
@@ -47,83 +44,15 @@ void Write(const fs::path& file, const Bytes& bytes) {
   if (!out) throw std::runtime_error(file.string() + ": cannot write");
 }
 
-// ----- BMP: the forms DecodeBmp reads, packed here by hand.
+// ----- BMP: the forms DecodeBmp reads, packed by the tests' own writer.
 
-struct BmpForm {
-  std::uint32_t header_size = 40;  // 12: the OS/2 core header
-  int width = 0;
-  int height = 0;  // negative: top-down
-  int bpp = 24;
-  std::uint32_t compression = 0;  // 3: BI_BITFIELDS with the usual masks
-  std::uint32_t colours_used = 0;
-  std::vector<Colour> palette;
-  // The value of pixel (x, y): a palette index, or a colour at 24 and 32 bits.
-  std::uint32_t (*pixel)(int x, int y) = nullptr;
-};
-
-Bytes PackBmp(const BmpForm& f) {
-  const bool core = f.header_size == 12;
-  const int rows = f.height < 0 ? -f.height : f.height;
-  const std::size_t stride = (static_cast<std::size_t>(f.width) * f.bpp + 31) / 32 * 4;
-  const std::uint32_t masks = f.compression == 3 ? 12 : 0;
-  const std::uint32_t entry = core ? 3 : 4;
-  const std::uint32_t offset =
-      14 + f.header_size + masks + entry * static_cast<std::uint32_t>(f.palette.size());
-  Bytes out = {'B', 'M'};
-  Put32(out, offset + static_cast<std::uint32_t>(stride * rows));
-  Put32(out, 0);
-  Put32(out, offset);
-  Put32(out, f.header_size);
-  if (core) {
-    Put16(out, f.width);
-    Put16(out, f.height);
-    Put16(out, 1);
-    Put16(out, f.bpp);
-  } else {
-    Put32(out, static_cast<std::uint32_t>(f.width));
-    Put32(out, static_cast<std::uint32_t>(f.height));
-    Put16(out, 1);
-    Put16(out, f.bpp);
-    Put32(out, f.compression);
-    Put32(out, static_cast<std::uint32_t>(stride * rows));
-    Put32(out, 2835);
-    Put32(out, 2835);
-    Put32(out, f.colours_used);
-    Put32(out, 0);
-    out.resize(14 + f.header_size, 0);  // the rest of a larger header
-    if (masks) {
-      Put32(out, 0x00FF0000);
-      Put32(out, 0x0000FF00);
-      Put32(out, 0x000000FF);
-    }
-  }
-  for (const Colour c : f.palette) {
-    out.push_back(BlueOf(c));
-    out.push_back(GreenOf(c));
-    out.push_back(RedOf(c));
-    if (!core) out.push_back(0);
-  }
-  for (int r = 0; r < rows; ++r) {
-    const int y = f.height < 0 ? r : rows - 1 - r;
-    Bytes row(stride, 0);
-    for (int x = 0; x < f.width; ++x) {
-      const std::uint32_t v = f.pixel(x, y);
-      if (f.bpp < 8) {
-        const int per_byte = 8 / f.bpp;
-        const int shift = 8 - f.bpp * (1 + x % per_byte);
-        row[x / per_byte] |= static_cast<std::uint8_t>(v << shift);
-      } else if (f.bpp == 8) {
-        row[x] = static_cast<std::uint8_t>(v);
-      } else {
-        const std::size_t at = static_cast<std::size_t>(x) * (f.bpp / 8);
-        row[at] = BlueOf(v);
-        row[at + 1] = GreenOf(v);
-        row[at + 2] = RedOf(v);
-      }
-    }
-    out.insert(out.end(), row.begin(), row.end());
-  }
-  return out;
+// The values of a w x h picture, row by row from the top: palette indices, or colours at 24
+// and 32 bits.
+std::vector<std::uint32_t> Values(int w, int h, std::uint32_t (*pixel)(int x, int y)) {
+  std::vector<std::uint32_t> values;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) values.push_back(pixel(x, y));
+  return values;
 }
 
 std::uint32_t Checker(int x, int y) {
@@ -145,23 +74,27 @@ void BmpCorpus(const fs::path& dir) {
   const std::vector<Colour> six = {kBlack,           kWhite,        Rgb(200, 30, 40),
                                    Rgb(34, 112, 62), Rgb(0, 0, 90), Rgb(250, 250, 250)};
   Write(dir / "1bpp-9x3.bmp",
-        PackBmp({.width = 9, .height = 3, .bpp = 1, .palette = two, .pixel = Checker}));
+        WriteBmp(
+            {.bpp = 1, .width = 9, .height = 3, .palette = two, .values = Values(9, 3, Checker)}));
   Write(
       dir / "4bpp-5x3-6colours.bmp",
-      PackBmp(
-          {.width = 5, .height = 3, .bpp = 4, .colours_used = 6, .palette = six, .pixel = Ramp6}));
-  Write(dir / "core-8bpp-3x3.bmp", PackBmp({.header_size = 12,
-                                            .width = 3,
-                                            .height = 3,
-                                            .bpp = 8,
-                                            .palette = {kBlack, kWhite, Rgb(200, 30, 40)},
-                                            .pixel = Ramp3}));
-  Write(dir / "32bpp-topdown-3x2.bmp",
-        PackBmp({.width = 3, .height = -2, .bpp = 32, .pixel = Colours}));
-  Write(dir / "32bpp-bitfields-2x2.bmp",
-        PackBmp({.width = 2, .height = 2, .bpp = 32, .compression = 3, .pixel = Colours}));
+      WriteBmp({.bpp = 4, .width = 5, .height = 3, .palette = six, .values = Values(5, 3, Ramp6)}));
+  Write(dir / "core-8bpp-3x3.bmp", WriteBmp({.header_size = 12,
+                                             .bpp = 8,
+                                             .width = 3,
+                                             .height = 3,
+                                             .palette = {kBlack, kWhite, Rgb(200, 30, 40)},
+                                             .values = Values(3, 3, Ramp3)}));
+  Write(
+      dir / "32bpp-topdown-3x2.bmp",
+      WriteBmp(
+          {.bpp = 32, .width = 3, .height = 2, .top_down = true, .values = Values(3, 2, Colours)}));
+  Write(
+      dir / "32bpp-bitfields-2x2.bmp",
+      WriteBmp(
+          {.bpp = 32, .width = 2, .height = 2, .compression = 3, .values = Values(2, 2, Colours)}));
   Write(dir / "v5-header-24bpp-2x2.bmp",
-        PackBmp({.header_size = 124, .width = 2, .height = 2, .bpp = 24, .pixel = Colours}));
+        WriteBmp({.header_size = 124, .width = 2, .height = 2, .values = Values(2, 2, Colours)}));
 
   Bitmap small(3, 2);
   for (int y = 0; y < 2; ++y)
@@ -175,7 +108,7 @@ void BmpCorpus(const fs::path& dir) {
                          {kBlack, kWhite, Rgb(200, 30, 40), Rgb(34, 112, 62)}};
   Write(dir / "8bpp-4x4.bmp", EncodeBmp8(paletted));
   // A header that claims 100000 x 100000 pixels and holds none.
-  Bytes enormous = PackBmp({.width = 100000, .height = 0, .bpp = 24, .pixel = Colours});
+  Bytes enormous = WriteBmp({.width = 100000, .height = 0});
   enormous[22] = 0xA0;  // height 100000 = 0x186A0
   enormous[23] = 0x86;
   enormous[24] = 0x01;

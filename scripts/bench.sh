@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The benchmarks: set-up (what scripts/setup.sh installs, plus OpenCV's image processing for the
+# The benchmarks: set-up (the native group of scripts/setup.sh, plus OpenCV's image processing for the
 # template-matching baseline, needed by the benchmarks only), a Release build in build/bench, one
 # run of every benchmark (well within five minutes), then the summary of ratios and goals.
 # Google Benchmark's JSON results are left in build/bench/bench.json. Arguments are passed to the
@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # OpenCV's image processing is for the template-matching baseline only: the tests never need it.
-bash scripts/setup.sh libopencv-imgproc-dev
+bash scripts/setup.sh native libopencv-imgproc-dev
 
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON \
   -DVANTREL_TESTS=OFF >/dev/null

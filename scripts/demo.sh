@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh native
 bash scripts/build.sh native >/dev/null
 exec build/native/tools/vantrel/vantrel demo --out vantrel-demo "$@"

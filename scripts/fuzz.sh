@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzing: set-up (what scripts/setup.sh installs, plus clang and libFuzzer's runtime), the
+# Fuzzing: set-up (the native group of scripts/setup.sh, plus clang and libFuzzer's runtime), the
 # libFuzzer targets built in build/fuzz with AddressSanitizer and UndefinedBehaviorSanitizer,
 # then each target run for SECONDS seconds, one after the other:
 #   scripts/fuzz.sh SECONDS [TARGET...]     targets: bmp_reader png_reader row_reader tracker_steps
@@ -17,7 +17,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then targets=(bmp_reader png_reader row_reader tracker_steps); fi
 
 # clang and libFuzzer's runtime are for the fuzzers only: the tests never need them.
-bash scripts/setup.sh clang libclang-rt-14-dev
+bash scripts/setup.sh native clang libclang-rt-14-dev
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTREL_FUZZ=ON -DVANTREL_TESTS=OFF >/dev/null

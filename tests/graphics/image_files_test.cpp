@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 class ImageFiles : public ::testing::Test {
  protected:
@@ -40,10 +45,6 @@ class ImageFiles : public ::testing::Test {
     return names;
   }
   std::vector<std::string> Listing() const { return Listing(dir_); }
-
-  void WriteBytes(const fs::path& path, const std::string& bytes) const {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
 
   // What an operation throws, or "" when it throws nothing.
   template <typename F>
@@ -87,81 +88,110 @@ TEST_F(ImageFiles, SavingReplacesAnExistingFile) {
 }
 
 TEST_F(ImageFiles, LoadErrorsNameTheFileAndTheFault) {
-  const fs::path missing = dir_ / "x.png";
-  EXPECT_EQ(ErrorOf([&] { LoadImageFile(missing); }), missing.string() + ": no such file");
-
-  const fs::path text = dir_ / "x.txt";
-  WriteBytes(text, "hello, not a picture");
-  EXPECT_EQ(ErrorOf([&] { LoadImageFile(text); }), text.string() + ": not a BMP or PNG picture");
-
-  const fs::path empty = dir_ / "empty.bmp";
-  WriteBytes(empty, "");
-  EXPECT_EQ(ErrorOf([&] { LoadImageFile(empty); }), empty.string() + ": not a BMP or PNG picture");
-
-  // A BMP cut short inside its pixels, whatever its name says.
-  const fs::path cut = dir_ / "cut.png";
-  SaveImageFile(dir_ / "whole.bmp", Gradient(8, 8));
-  fs::copy_file(dir_ / "whole.bmp", cut);
-  fs::resize_file(cut, fs::file_size(cut) - 30);
-  EXPECT_EQ(ErrorOf([&] { LoadImageFile(cut); }), cut.string() + ": truncated pixel data");
-
-  const fs::path png = dir_ / "cut2.png";
-  SaveImageFile(png, Gradient(8, 8));
-  fs::resize_file(png, 40);
-  EXPECT_EQ(ErrorOf([&] { LoadImageFile(png); }).rfind(png.string() + ": damaged PNG: ", 0), 0u);
-
-  EXPECT_EQ(ErrorOf([&] { LoadImageFile(dir_); }), dir_.string() + ": not a file");
-}
-
-TEST_F(ImageFiles, HugeFilesAreRefusedUnread) {
-  // A sparse file far larger than any picture; refused by its size alone.
-  const fs::path huge = dir_ / "huge.bmp";
-  WriteBytes(huge, "BM");
-  fs::resize_file(huge, std::uintmax_t{300} << 20);
-  EXPECT_EQ(ErrorOf([&] { LoadImageFile(huge); }),
-            huge.string() + ": file of 314572800 bytes is larger than allowed");
+  const fs::path& dir = dir_;
+  const struct {
+    const char* name;
+    // Makes what is loaded in the test's folder and returns its path.
+    std::function<fs::path()> make;
+    std::string fault;    // after "PATH: "
+    bool starts = false;  // the fault only starts so (libpng's own words follow)
+  } cases[] = {
+      {"missing", [&dir] { return dir / "x.png"; }, "no such file"},
+      {"text",
+       [&dir] {
+         WriteBytes(dir / "x.txt", "hello, not a picture");
+         return dir / "x.txt";
+       },
+       "not a BMP or PNG picture"},
+      {"empty",
+       [&dir] {
+         WriteBytes(dir / "empty.bmp", "");
+         return dir / "empty.bmp";
+       },
+       "not a BMP or PNG picture"},
+      // A BMP cut short inside its pixels, whatever its name says.
+      {"BMP cut, named .png",
+       [&dir] {
+         SaveImageFile(dir / "whole.bmp", Gradient(8, 8));
+         fs::copy_file(dir / "whole.bmp", dir / "cut.png");
+         fs::resize_file(dir / "cut.png", fs::file_size(dir / "cut.png") - 30);
+         return dir / "cut.png";
+       },
+       "truncated pixel data"},
+      {"PNG cut",
+       [&dir] {
+         SaveImageFile(dir / "cut2.png", Gradient(8, 8));
+         fs::resize_file(dir / "cut2.png", 40);
+         return dir / "cut2.png";
+       },
+       "damaged PNG: ", true},
+      {"folder", [&dir] { return dir; }, "not a file"},
+      // A sparse file far larger than any picture; refused by its size alone, unread.
+      {"huge",
+       [&dir] {
+         WriteBytes(dir / "huge.bmp", "BM");
+         fs::resize_file(dir / "huge.bmp", std::uintmax_t{300} << 20);
+         return dir / "huge.bmp";
+       },
+       "file of 314572800 bytes is larger than allowed"},
+  };
+  for (const auto& c : cases) {
+    const fs::path path = c.make();
+    const std::string error = ErrorOf([&] { LoadImageFile(path); });
+    const std::string want = path.string() + ": " + c.fault;
+    if (c.starts) {
+      EXPECT_EQ(error.rfind(want, 0), 0u) << c.name << ": " << error;
+    } else {
+      EXPECT_EQ(error, want) << c.name;
+    }
+  }
 }
 
 TEST_F(ImageFiles, FailedSavesLeaveNothingBehind) {
-  const Bitmap image = Gradient(5, 5);
-
-  const fs::path other = dir_ / "x.gif";
-  std::string error = ErrorOf([&] { SaveImageFile(other, image); });
-  EXPECT_EQ(error.rfind(other.string() + ": cannot write: ", 0), 0u) << error;
-  const fs::path bare = dir_ / "noextension";
-  error = ErrorOf([&] { SaveImageFile(bare, image); });
-  EXPECT_EQ(error.rfind(bare.string() + ": cannot write: ", 0), 0u) << error;
-
-  // A folder that does not exist.
-  const fs::path nowhere = dir_ / "missing" / "x.png";
-  error = ErrorOf([&] { SaveImageFile(nowhere, image); });
-  EXPECT_EQ(error.rfind(nowhere.string() + ": cannot write: ", 0), 0u) << error;
-
-  // Nothing to write.
-  error = ErrorOf([&] { SaveImageFile(dir_ / "empty.png", Bitmap()); });
-  EXPECT_EQ(error.rfind((dir_ / "empty.png").string() + ": cannot write: ", 0), 0u) << error;
-
-  // The target is a folder that is not empty: the temporary file is written, the rename fails,
-  // and the temporary file must go again.
-  const fs::path taken = dir_ / "taken.bmp";
-  fs::create_directories(taken);
-  WriteBytes(taken / "inside", "keep");
-  error = ErrorOf([&] { SaveImageFile(taken, image); });
-  EXPECT_EQ(error.rfind(taken.string() + ": cannot write: ", 0), 0u) << error;
-  EXPECT_EQ(Listing(taken), std::vector<std::string>{"inside"});
-
+  const fs::path& dir = dir_;
+  const struct {
+    const char* name;
+    // Makes what stands in the way and returns the target.
+    std::function<fs::path()> make;
+    Bitmap image = Gradient(5, 5);
+  } cases[] = {
+      {"unknown type", [&dir] { return dir / "x.gif"; }},
+      {"no extension", [&dir] { return dir / "noextension"; }},
+      {"no such folder", [&dir] { return dir / "missing" / "x.png"; }},
+      {"nothing to write", [&dir] { return dir / "empty.png"; }, Bitmap()},
+      // A folder that is not empty: the temporary file is written, the rename fails, and the
+      // temporary file must go again.
+      {"target is a folder",
+       [&dir] {
+         fs::create_directories(dir / "taken.bmp");
+         WriteBytes(dir / "taken.bmp" / "inside", "keep");
+         return dir / "taken.bmp";
+       }},
+  };
+  for (const auto& c : cases) {
+    const fs::path target = c.make();
+    const std::string error = ErrorOf([&] { SaveImageFile(target, c.image); });
+    EXPECT_EQ(error.rfind(target.string() + ": cannot write: ", 0), 0u) << c.name << ": " << error;
+  }
+  EXPECT_EQ(Listing(dir_ / "taken.bmp"), std::vector<std::string>{"inside"});
   EXPECT_EQ(Listing(), std::vector<std::string>{"taken.bmp"});
 }
 
+// sysfs takes no new file from anyone, the superuser included (mounted read-write it answers
+// "Permission denied", mounted read-only "Read-only file system"), so this runs as root too.
 TEST_F(ImageFiles, ReadOnlyFolderLeavesNothingBehind) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-  const fs::path locked = dir_ / "locked";
-  fs::create_directories(locked);
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-  const std::string error = ErrorOf([&] { SaveImageFile(locked / "x.png", Gradient(3, 3)); });
-  fs::permissions(locked, fs::perms::owner_all);
-  EXPECT_EQ(error, (locked / "x.png").string() + ": cannot write: Permission denied");
-  EXPECT_TRUE(Listing(locked).empty());
+  const fs::path locked = "/sys";
+  ASSERT_TRUE(fs::is_directory(locked)) << "the test needs sysfs at /sys";
+  const std::vector<std::string> before = Listing(locked);
+  const fs::path target = locked / ("vantrel-image-files-" + std::to_string(::getpid()) + ".png");
+  const std::string error = ErrorOf([&] { SaveImageFile(target, Gradient(3, 3)); });
+  const std::string prefix = target.string() + ": cannot write: ";
+  EXPECT_TRUE(error == prefix + "Permission denied" || error == prefix + "Read-only file system")
+      << error;
+  EXPECT_EQ(Listing(locked), before);
+  // Beside it, the same save into a folder of our own is written.
+  EXPECT_EQ(ErrorOf([&] { SaveImageFile(dir_ / "x.png", Gradient(3, 3)); }), "");
+  EXPECT_EQ(Listing(), std::vector<std::string>{"x.png"});
 }
 
 }  // namespace

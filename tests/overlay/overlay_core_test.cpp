@@ -92,7 +92,19 @@ TEST_F(OverlayCoreTest, FormShowClearsStampsAndPlaces) {
   EXPECT_EQ(context.Image().Pixel(484, 45), testing::kFelt);
   EXPECT_EQ(context.Image().Pixel(502, 61), testing::kFelt);
   EXPECT_EQ(overlay->ExitButtonRect(), (Rect{842, 109, 1000, 136}));
-  EXPECT_EQ(overlay->ComposePicture(), ComposeOverlayPicture(Pic(), 1000, Pictures()));
+  // The strip is composed for the attached window's width over the overlay's own surface: the
+  // cleared surface's rows one lower (its white line, row 49 from column 10 to 989, in strip row
+  // 50), the exit button at (842, 109).
+  const Bitmap strip = overlay->ComposePicture();
+  ASSERT_EQ(strip.Width(), 1000);
+  ASSERT_EQ(strip.Height(), 137);
+  int differing = 0;
+  for (int x = 100; x < 1000; ++x) differing += strip.Pixel(x, 50) != Pic().Pixel(x, 49);
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(strip.Pixel(500, 50), kWhite);
+  EXPECT_NE(strip.Pixel(995, 50), kWhite);
+  EXPECT_EQ(strip.Pixel(870, 120), Rgb(138, 143, 138));
+  EXPECT_EQ(strip.Pixel(842, 120), kOverlayFormColour);
 }
 
 TEST_F(OverlayCoreTest, WatchFiresOncePerRepaintOverTheLogo) {

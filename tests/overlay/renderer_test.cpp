@@ -218,6 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{50, 974, kGreen}},
                  {{50, 974, kGreen}}},
         MarkCase{"NoBombAcrossRanks", {2, 3, 4, 9, 13}, {{50, 974, kGreen}}, {{50, 974, kGreen}}},
+        // The club A ("09"), then three Ks ("11", "12" and the club "13"): the club's two nearest
+        // neighbours are of its rank, the third is not.
+        MarkCase{"NoBombOfThreeAfterAnotherRank",
+                 {9, 11, 12, 13},
+                 {{50, 974, kGreen}},
+                 {{50, 974, kGreen}}},
         // The four 3s at positions 33..36 of a 37-code row: the lines run on right of the row.
         MarkCase{"FourThreesAtTheEnd",
                  WithFourThrees(),

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "resources/table_pictures.h"
+#include "tests/tracking/test_pictures.h"
 
 namespace vantrel {
 namespace {
 
 TEST(TablePictures, FeltIsAGreenTileWithoutExactBlack) {
-  const TablePictures t = LoadTablePictures();
+  const TablePictures& t = testing::TestTablePictures();
   ASSERT_EQ(t.felt.Width(), 128);
   ASSERT_EQ(t.felt.Height(), 128);
   for (Colour c : t.felt.Pixels()) {
@@ -19,7 +20,7 @@ TEST(TablePictures, FeltIsAGreenTileWithoutExactBlack) {
 }
 
 TEST(TablePictures, TextsAreCoverageMasksCroppedToTheirInk) {
-  const TablePictures t = LoadTablePictures();
+  const TablePictures& t = testing::TestTablePictures();
   const struct {
     const char* text;
     const Bitmap& mask;

@@ -21,6 +21,34 @@ TEST(Crc, MatchesTheZlibCheckValue) {
   EXPECT_EQ(Crc32({text.begin(), text.end()}), 0xCBF43926u);
 }
 
+// Lengths that run every part of the update: one sixteen-byte step alone (16), with a byte left
+// over (17), with the eight-byte step and single bytes after it (62, the header of a card's
+// form), and with the eight-byte step alone after seven steps (120, a card's pixel rows). The
+// values are zlib's crc32 of the same bytes.
+TEST(Crc, MatchesZlibOverEveryPartOfTheSlicedLoop) {
+  std::vector<std::uint8_t> bytes;
+  for (int k = 0; k < 120; ++k) bytes.push_back(static_cast<std::uint8_t>(k * 37 + 11));
+  const struct {
+    std::size_t length;
+    std::uint32_t zlib;
+  } cases[] = {{16, 0x24E8A988}, {17, 0xCDFC844A}, {62, 0x3955ACD3}, {120, 0x20DA8815}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Crc32({bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.length)}), c.zlib)
+        << c.length << " bytes";
+  }
+}
+
+TEST(Crc, MatchesZlibOverTheFormOfAPlainWhiteCell) {
+  // Eleven sixteen-byte steps and six single bytes over all 182 bytes of the form.
+  Bitmap white(kCellWidth, kCellHeight, kWhite);
+  white.ReduceToTwoColours();
+  std::vector<std::uint8_t> form;
+  WriteTwoColourBmp(white, form);
+  ASSERT_EQ(form.size(), 182u);
+  EXPECT_EQ(Crc32(form), 0x9D89D4FBu);
+  EXPECT_EQ(GetCardFingerprint(white), 0x9D89D4FBu);
+}
+
 // A 20 x 30 cell with a black outline and a small shape whose position tells cells apart.
 Bitmap Cell(int mark_x, Colour ink = Rgb(20, 20, 20)) {
   Bitmap cell(kCellWidth, kCellHeight);

@@ -131,6 +131,20 @@ TEST_F(RowReaderTable, ReadsPilesAndSingleCardsInTheSmallRegions) {
   EXPECT_EQ(Read(table, BottomRect3), std::vector<std::string>{"22"});
 }
 
+// The climb up the left edge stops on the region's second row: a card whose top edge lies on the
+// first row is cut one row low and reads "-1"; one row lower it reads.
+TEST_F(RowReaderTable, ACardFromTheRegionsFirstRowReadsUnrecognised) {
+  const struct {
+    int top;
+    std::vector<std::string> codes;
+  } cases[] = {{OwnHandRect.Top, {"-1"}}, {OwnHandRect.Top + 1, {"22"}}};
+  for (const auto& c : cases) {
+    Bitmap table = Table();
+    PutCard(table, 22, 300, c.top);
+    EXPECT_EQ(Read(table, OwnHandRect), c.codes) << "card top " << c.top;
+  }
+}
+
 TEST_F(RowReaderTable, RowsWithoutCardsGiveOneUnrecognisedCode) {
   const Bitmap table = Table();
   for (const Rect& r : {OwnHandRect, LeftPlayRect, RightPlayRect, BottomRect2}) {

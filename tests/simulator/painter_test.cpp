@@ -12,6 +12,7 @@
 #include "simulator/random.h"
 #include "simulator/table_painter.h"
 #include "tests/simulator/read_back.h"
+#include "tests/tracking/test_pictures.h"
 
 namespace vantrel::sim {
 namespace {
@@ -26,7 +27,9 @@ std::string Describe(const std::vector<std::string>& faults) {
 
 class PainterTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { painter_ = new TablePainter(LoadTablePictures()); }
+  static void SetUpTestSuite() {
+    painter_ = new TablePainter(vantrel::testing::TestTablePictures());
+  }
   static void TearDownTestSuite() {
     delete painter_;
     painter_ = nullptr;
@@ -242,7 +245,7 @@ TEST(PainterFrame, OtherFramesKeepTheOuterCoordinates) {
   for (const WindowFrame frame :
        {WindowFrame{1000, 700, 0, 12, 0, 0}, WindowFrame{1000, 740, 8, 36, 8, 8}}) {
     SCOPED_TRACE(frame.top);
-    const TablePainter painter(LoadTablePictures(), frame);
+    const TablePainter painter(vantrel::testing::TestTablePictures(), frame);
     for (std::size_t i = 0; i < frames.size(); i += 5) {
       const Bitmap window = painter.PaintWindow(frames[i].table);
       ASSERT_EQ(window.Width(), frame.width);
@@ -265,7 +268,7 @@ TEST(PainterFrame, RejectsFramesTheLayoutDoesNotFit) {
        {WindowFrame{999, 720, 4, 30, 4, 4}, WindowFrame{1000, 720, 4, 11, 4, 4},
         WindowFrame{1000, 720, 4, 37, 4, 4}, WindowFrame{1000, 680, 4, 30, 4, 4},
         WindowFrame{1000, 720, 19, 30, 4, 4}}) {
-    EXPECT_THROW(TablePainter(LoadTablePictures(), frame), std::invalid_argument);
+    EXPECT_THROW(TablePainter(vantrel::testing::TestTablePictures(), frame), std::invalid_argument);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "graphics/image_files.h"
 #include "resources/table_pictures.h"
 #include "tests/tools/tool_runner.h"
+#include "tests/tracking/test_pictures.h"
 
 namespace vantrel {
 namespace {
@@ -58,7 +59,7 @@ class RowCommands : public ::testing::Test {
   // A table with the hand 00, 13, 22 (raised), 53 in OwnHandRect and a stack of 17 backs in
   // LeftHandRect, saved as PNG and as BMP.
   void SetUp() override {
-    const TablePictures pictures = LoadTablePictures();
+    const TablePictures& pictures = testing::TestTablePictures();
     Bitmap table(1000, 720, Rgb(34, 112, 62));
     const int hand[] = {0, 13, 22, 53};
     for (int i = 0; i < 4; ++i) {

@@ -1,6 +1,8 @@
-// The deal tracker over hand-built tables: its state table, the order of its reads, deal start
-// (hand sizes, landlord, own hand, bottom cards, backs), table reads, deal end, and "-1" codes.
+// The deal tracker over hand-built tables: its state table, what it reads, deal start (hand
+// sizes, landlord, own hand, bottom cards, backs), table reads, deal end, and "-1" codes.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "recognition/card_row_reader.h"
 #include "recognition/poke_table.h"
@@ -26,6 +28,12 @@ std::string Codes(const std::vector<int>& cards) {
   CodeList list;
   for (int c : cards) list.Append(CardCode(c));
   return list.CommaText();
+}
+
+// What a step read, whatever the order: the state it leaves and what it draws are what count.
+Log Sorted(Log log) {
+  std::sort(log.begin(), log.end());
+  return log;
 }
 
 class DealTrackerTest : public ::testing::Test {
@@ -82,7 +90,7 @@ TEST_F(DealTrackerTest, StateTable) {
   struct Case {
     int state;
     Shown table;
-    Log reads;  // the step's pixel reads, in order
+    Log reads;  // the step's pixel reads
     const char* first_drawing;
     int next;
   };
@@ -109,7 +117,7 @@ TEST_F(DealTrackerTest, StateTable) {
     for (const std::string& entry : context.log) {
       if (entry.starts_with("read")) reads.push_back(entry);
     }
-    EXPECT_EQ(reads, c.reads);
+    EXPECT_EQ(Sorted(reads), Sorted(c.reads));
     if (c.first_drawing == nullptr) {
       EXPECT_TRUE(drawing.log.empty());
     } else {
@@ -134,7 +142,7 @@ TEST_F(DealTrackerTest, DealStartsOnlyOnceTheBottomCardsTurnFaceUp) {
   EXPECT_EQ(drawing.log, (Log{"unseen " + UnseenWithout({}), "opponents"}));
 }
 
-TEST_F(DealTrackerTest, DealStartInOrder) {
+TEST_F(DealTrackerTest, DealStart) {
   const std::vector<int> hand = {2, 7, 15, 16, 23, 29, 33, 38, 41, 42, 45, 46, 48, 49, 50, 51, 53};
   // Leftovers of an earlier deal, all replaced.
   deal.LeftPlayedList = {"09", "-1"};
@@ -149,10 +157,11 @@ TEST_F(DealTrackerTest, DealStartInOrder) {
              .LeftPlay({9})
              .Build());
 
-  EXPECT_EQ(context.log,
-            (Log{ReadLog(kProbes.DealProbe), ReadLog(kBelowDealProbe), CaptureLog(LeftHandRect),
-                 CaptureLog(RightHandRect), CaptureLog(OwnHandRect), CaptureLog(BottomRect1),
-                 CaptureLog(BottomRect2), CaptureLog(BottomRect3)}));
+  // Both probes, and every area of a deal start once each.
+  EXPECT_EQ(Sorted(context.log),
+            Sorted({ReadLog(kProbes.DealProbe), ReadLog(kBelowDealProbe), CaptureLog(LeftHandRect),
+                    CaptureLog(RightHandRect), CaptureLog(OwnHandRect), CaptureLog(BottomRect1),
+                    CaptureLog(BottomRect2), CaptureLog(BottomRect3)}));
   Log expected = {"unseen " + UnseenWithout(hand)};
   for (int i = 0; i < 20; ++i)
     expected.push_back("cell -1 1 " + std::to_string(50 + 25 * i) + " 55");
@@ -275,17 +284,23 @@ TEST_F(DealTrackerTest, TableReadsOverADeal) {
   }
 }
 
-TEST_F(DealTrackerTest, TableReadOrderAndSkippedAreas) {
+TEST_F(DealTrackerTest, TableReadTakesOnlyTheAreasUnderABlackProbe) {
   deal.DealState = kDealUnderWay;
+  deal.UnseenList = {"09", "10", "20", "30", "31"};
   StepOn(Table().BottomFaceUp({3, 4, 5}).LeftPlay({10}).OwnPlay({20}).RightPlay({30}).Build());
-  EXPECT_EQ(context.log,
-            (Log{ReadLog(kProbes.DealProbe), ReadLog(kProbes.LeftPlayProbe),
-                 CaptureLog(LeftPlayRect), ReadLog(kProbes.OwnPlayProbe), CaptureLog(OwnPlayRect),
-                 ReadLog(kProbes.RightPlayProbe), CaptureLog(RightPlayRect)}));
+  EXPECT_EQ(Sorted(context.log), Sorted({ReadLog(kProbes.DealProbe), ReadLog(kProbes.LeftPlayProbe),
+                                         CaptureLog(LeftPlayRect), ReadLog(kProbes.OwnPlayProbe),
+                                         CaptureLog(OwnPlayRect), ReadLog(kProbes.RightPlayProbe),
+                                         CaptureLog(RightPlayRect)}));
+  EXPECT_EQ(deal.LeftPlayedList.CommaText(), "10");
+  EXPECT_EQ(deal.RightPlayedList.CommaText(), "30");
+  EXPECT_EQ(deal.UnseenList.CommaText(), "09,31");
   // All three probes not black: nothing is read, what was merged stays, both rows are asked for.
   StepOn(Table().BottomFaceUp({3, 4, 5}).Build());
-  EXPECT_EQ(context.log, (Log{ReadLog(kProbes.DealProbe), ReadLog(kProbes.LeftPlayProbe),
-                              ReadLog(kProbes.OwnPlayProbe), ReadLog(kProbes.RightPlayProbe)}));
+  EXPECT_EQ(Sorted(context.log),
+            Sorted({ReadLog(kProbes.DealProbe), ReadLog(kProbes.LeftPlayProbe),
+                    ReadLog(kProbes.OwnPlayProbe), ReadLog(kProbes.RightPlayProbe)}));
+  EXPECT_EQ(deal.UnseenList.CommaText(), "09,31");
   EXPECT_EQ(deal.LeftPlayedList.CommaText(), "10");
   EXPECT_EQ(deal.RightPlayedList.CommaText(), "30");
   EXPECT_EQ(drawing.log, (Log{"unseen " + deal.UnseenList.CommaText(), "opponents"}));

@@ -1,24 +1,45 @@
 // The table's regions and probe points: their values, and how the points follow W.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tracking/table_geometry.h"
 
 namespace vantrel {
 namespace {
 
-TEST(TableGeometry, RegionsHaveTheirSizes) {
-  struct Case {
-    const Rect& region;
-    int width, height;
+std::vector<int> Edges(const Rect& r) {
+  return {r.Left, r.Top, r.Right, r.Bottom};
+}
+std::vector<int> Xy(const Point& p) {
+  return {p.x, p.y};
+}
+
+// Every region by its Left, Top, Right and Bottom, and every point of a window 1000 wide, as
+// literal numbers: a region moved sideways or a point off by one shows here.
+TEST(TableGeometry, RegionsAndPointsAtTheirPlaces) {
+  const ProbePoints p = ComputeProbePoints(1000);
+  const struct {
+    const char* name;
+    std::vector<int> actual, literal;
+  } cases[] = {
+      {"OwnHandRect", Edges(OwnHandRect), {264, 554, 729, 686}},
+      {"LeftPlayRect", Edges(LeftPlayRect), {160, 300, 500, 425}},
+      {"RightPlayRect", Edges(RightPlayRect), {500, 300, 850, 425}},
+      {"OwnPlayRect", Edges(OwnPlayRect), {240, 442, 750, 562}},
+      {"LeftHandRect", Edges(LeftHandRect), {18, 263, 133, 480}},
+      {"RightHandRect", Edges(RightHandRect), {855, 263, 965, 480}},
+      {"BottomRect1", Edges(BottomRect1), {340, 36, 432, 74}},
+      {"BottomRect2", Edges(BottomRect2), {450, 36, 544, 74}},
+      {"BottomRect3", Edges(BottomRect3), {560, 36, 653, 74}},
+      {"LogoPos", Xy(p.LogoPos), {485, 45}},
+      {"LogoProbe", Xy(p.LogoProbe), {493, 53}},
+      {"DealProbe", Xy(p.DealProbe), {493, 42}},
+      {"LeftPlayProbe", Xy(p.LeftPlayProbe), {196, 310}},
+      {"RightPlayProbe", Xy(p.RightPlayProbe), {817, 310}},
+      {"OwnPlayProbe", Xy(p.OwnPlayProbe), {507, 436}},
   };
-  const Case cases[] = {
-      {OwnHandRect, 465, 132}, {LeftPlayRect, 340, 125}, {RightPlayRect, 350, 125},
-      {OwnPlayRect, 510, 120}, {LeftHandRect, 115, 217}, {RightHandRect, 110, 217},
-      {BottomRect1, 92, 38},   {BottomRect2, 94, 38},    {BottomRect3, 93, 38}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(c.region.Width(), c.width) << c.region.Left << "," << c.region.Top;
-    EXPECT_EQ(c.region.Height(), c.height) << c.region.Left << "," << c.region.Top;
-  }
+  for (const auto& c : cases) EXPECT_EQ(c.actual, c.literal) << c.name;
   // Room for 20 fanned cards: 19 steps of 20 and one card of 77.
   EXPECT_GE(OwnHandRect.Width(), 19 * 20 + 77);
 }
