@@ -7,14 +7,13 @@
 // captured rows into one buffer that the whole row reuses, and looked up in the bank. The bytes
 // are exactly those MatchCardCell fingerprints for a fresh cut of the corner (two-colour rule,
 // white beyond the capture, pixel (0, 0) black; graphics/bmp_form.h for the layout), so the codes
-// are the same, without a cell image, a copy of its pixels or an allocation per card. Relies on
-// the GNU vector extension of g++ and clang, which every build here compiles with.
+// are the same, without a cell image, a copy of its pixels or an allocation per card. The rows
+// are packed by the form's own row packer, the one WriteTwoColourBmp uses.
 #include "recognition/card_row_reader.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,10 +30,9 @@ constexpr int kRaise = 20;
 
 // The BMP form of a 20 x 30 cell: a 62-byte header, then 30 rows of 4 bytes, bottom row first;
 // 20 pixel bits to a row, leftmost first, white 1, and 12 bits of zero padding.
-constexpr std::size_t kFormHeader = 62;
-constexpr std::size_t kFormStride = 4;
+constexpr std::size_t kFormHeader = kTwoColourBmpHeader;
+constexpr std::size_t kFormStride = TwoColourBmpStride(kCellWidth);
 constexpr std::size_t kFormSize = kFormHeader + kFormStride * kCellHeight;
-static_assert(kCellWidth == 20, "a cell row packs as five groups of four pixels");
 
 using CellForm = std::array<std::uint8_t, kFormSize>;
 
@@ -72,32 +70,6 @@ const std::string& CodeOf(int index) {
   return codes[index + 1];
 }
 
-// Four pixels at a time: all ones in a lane where the pixel is white, zero elsewhere. Written with
-// the compiler's vector types, so that a row of the cell takes a handful of vector compares
-// instead of twenty branches, which glyphs would make unpredictable.
-using Lanes = std::uint32_t __attribute__((vector_size(16)));
-
-inline Lanes WhiteLanes(const Colour* in) {
-  Lanes v;
-  std::memcpy(&v, in, sizeof v);
-  return reinterpret_cast<Lanes>(v == Lanes{kWhite, kWhite, kWhite, kWhite});
-}
-
-// Packs the 20 pixels of a cell row into its three bytes of the BMP form: pixel i goes to bit
-// 7 - i % 8 of byte i / 8, and each lane of a group of four carries its pixel's bit already in
-// place within the three bytes, so one OR across the lanes gives all of them.
-void PackCellRow(const Colour* in, std::uint8_t* row) {
-  const Lanes bits = (WhiteLanes(in) & Lanes{0x80, 0x40, 0x20, 0x10}) |
-                     (WhiteLanes(in + 4) & Lanes{0x08, 0x04, 0x02, 0x01}) |
-                     (WhiteLanes(in + 8) & Lanes{0x8000, 0x4000, 0x2000, 0x1000}) |
-                     (WhiteLanes(in + 12) & Lanes{0x0800, 0x0400, 0x0200, 0x0100}) |
-                     (WhiteLanes(in + 16) & Lanes{0x800000, 0x400000, 0x200000, 0x100000});
-  const std::uint32_t packed = bits[0] | bits[1] | bits[2] | bits[3];
-  row[0] = static_cast<std::uint8_t>(packed);
-  row[1] = static_cast<std::uint8_t>(packed >> 8);
-  row[2] = static_cast<std::uint8_t>(packed >> 16);
-}
-
 class Capture {
  public:
   Capture(CaptureContext& context, const Rect& region)
@@ -119,14 +91,14 @@ class Capture {
       if (sy < 0 || sy >= height_) {
         std::copy_n(White().form.data() + kFormHeader, kFormStride, row);
       } else if (columns_inside) {
-        PackCellRow(pixels_.Row(sy) + x, row);
+        PackTwoColourRow(pixels_.Row(sy) + x, kCellWidth, row);
       } else {
         // Beyond the left or right border, wholly or in part: there the cell is white.
         Colour px[kCellWidth];
         for (int i = 0; i < kCellWidth; ++i) {
           px[i] = pixels_.Contains(x + i, sy) ? pixels_.Pixel(x + i, sy) : kWhite;
         }
-        PackCellRow(px, row);
+        PackTwoColourRow(px, kCellWidth, row);
       }
     }
     // The cell's pixel (0, 0), the top row's first bit, is always black.
