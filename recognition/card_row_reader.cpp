@@ -81,9 +81,9 @@ class Capture {
   int Height() const { return height_; }
   bool Black(int x, int y) const { return pixels_.Pixel(x, y) == kBlack; }
 
-  // The card index whose template fingerprint equals that of the cell with its top-left corner
-  // at (x, y), or -1. `form` starts as White().form; its pixel rows are overwritten.
-  int MatchCell(const TemplateBank& bank, int x, int y, CellForm& form) const {
+  // The fingerprint of the cell with its top-left corner at (x, y). `form` starts as
+  // White().form; its pixel rows are overwritten.
+  std::uint32_t CellFingerprint(int x, int y, CellForm& form) const {
     const bool columns_inside = x >= 0 && x <= width_ - kCellWidth;
     for (int r = 0; r < kCellHeight; ++r) {
       std::uint8_t* row = form.data() + kFormHeader + kFormStride * (kCellHeight - 1 - r);
@@ -105,11 +105,17 @@ class Capture {
     form[kFormHeader + kFormStride * (kCellHeight - 1)] &= 0x7F;
     std::uint32_t reg = White().header_register;
     CrcUpdate(form.data() + kFormHeader, kFormSize - kFormHeader, reg);
-    const std::uint32_t f = ~reg;
-    for (int k = 0; k < kCardCount; ++k) {
-      if (bank.TemplateCrcs[k] == f) return k;
-    }
-    return -1;
+    return ~reg;
+  }
+
+  // The cell itself, cut as MatchCardCell expects one: white beyond the capture, two-coloured,
+  // pixel (0, 0) black.
+  Bitmap Cell(int x, int y) const {
+    Bitmap cell(kCellWidth, kCellHeight);
+    CopyRect(cell, {0, 0}, pixels_, Rect{x, y, x + kCellWidth, y + kCellHeight});
+    cell.ReduceToTwoColours();
+    cell.SetPixel(0, 0, kBlack);
+    return cell;
   }
 
  private:
@@ -118,10 +124,11 @@ class Capture {
   const Bitmap& pixels_;
 };
 
-}  // namespace
-
-CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Rect& region) {
-  const Capture p(context, region);
+// The walk both readers share. Calls cut(x, y) with the capture coordinates of each cell's
+// top-left corner, left to right, and returns whether an edge column was found: without one the
+// walk still cuts its one cell, at the capture's right border, where no card is.
+template <typename Cut>
+bool WalkRow(const Capture& p, Cut&& cut) {
   const int w = p.Width();
   const int mid = p.Height() / 2;
   // An edge column has a vertical black run of at least two pixels through the middle row.
@@ -151,16 +158,46 @@ CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Re
   } while (p.Black(left, y) && y > 0);
   y += 1;
 
-  CodeList codes;
-  CellForm form = White().form;
   int x = left;
   do {
     if (p.Black(x, y - 1)) y -= kRaise;
     if (!p.Black(x, y + 1)) y += kRaise;
-    codes.Append(CodeOf(p.MatchCell(bank, x, y, form)));
+    cut(x, y);
     x += kFanStep;
   } while (x <= right - kLastCardReach);
+  return left < w;
+}
+
+}  // namespace
+
+CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Rect& region) {
+  const Capture p(context, region);
+  CodeList codes;
+  CellForm form = White().form;
+  WalkRow(p, [&](int x, int y) {
+    const std::uint32_t f = p.CellFingerprint(x, y, form);
+    int index = -1;
+    for (int k = 0; k < kCardCount; ++k) {
+      if (bank.TemplateCrcs[k] == f) {
+        index = k;
+        break;
+      }
+    }
+    codes.Append(CodeOf(index));
+  });
   return codes;
+}
+
+std::vector<CardCorner> FindCardCorners(CaptureContext& context, const Rect& region) {
+  const Capture p(context, region);
+  std::vector<CardCorner> corners;
+  CellForm form = White().form;
+  const bool found = WalkRow(p, [&](int x, int y) {
+    corners.push_back(
+        {p.Cell(x, y), p.CellFingerprint(x, y, form), Point{region.Left + x, region.Top + y}});
+  });
+  if (!found) corners.clear();
+  return corners;
 }
 
 int CountHandCards(CaptureContext& context, const Rect& region) {
