@@ -107,7 +107,7 @@ void LabelHand(const std::string& path, const std::string& names, const Collecti
       throw cli::InputError(path + ": --hand: unknown card name '" + parts[i] +
                             "' (vantrel learn --help lists them)");
     }
-    labels.Add(hand[i], card, parts[i], path + " (--hand, card " + std::to_string(i + 1) + ")");
+    labels.Add(hand[i], card, parts[i], path, "--hand card " + std::to_string(i + 1));
   }
 }
 

@@ -81,16 +81,18 @@ std::vector<std::string> SplitNames(const std::string& names) {
 }
 
 void PlayerLabels::Add(std::uint32_t fingerprint, int card, const std::string& text,
-                       const std::string& source) {
+                       const std::string& file, const std::string& place) {
+  const std::string here = file + ": " + (place.empty() ? "" : place + ": ");
+  const std::string source = place.empty() ? file : file + ", " + place;
   if (const auto it = by_fingerprint_.find(fingerprint); it != by_fingerprint_.end()) {
     if (it->second.card == card) return;
-    throw InputError(source + ": corner " + Hex(fingerprint) + " is labelled " + CardText(card) +
+    throw InputError(here + "corner " + Hex(fingerprint) + " is labelled " + CardText(card) +
                      " here but " + CardText(it->second.card) + " at " + it->second.source +
                      "; a corner is one card");
   }
   if (const auto it = by_card_.find(card); it != by_card_.end()) {
-    throw InputError(source + ": " + CardText(card) + " is the label of corner " +
-                     Hex(fingerprint) + " here and of corner " + Hex(it->second) + " at " +
+    throw InputError(here + CardText(card) + " is the label of corner " + Hex(fingerprint) +
+                     " here and of corner " + Hex(it->second) + " at " +
                      by_fingerprint_.at(it->second).source + "; a card has one corner");
   }
   by_fingerprint_[fingerprint] = {card, text, source};
@@ -122,7 +124,7 @@ void PlayerLabels::ReadFile(const std::string& path) {
       throw InputError(at + ": unknown card name '" + label +
                        "' (vantrel learn --help lists them)");
     }
-    Add(fingerprint, card, label, at);
+    Add(fingerprint, card, label, at, "");
   }
   if (in.bad()) throw InputError(path + ": cannot be read");
 }

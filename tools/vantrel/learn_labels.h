@@ -26,7 +26,7 @@ std::vector<std::string> SplitNames(const std::string& names);
 struct PlayerLabel {
   int card = -1;
   std::string text;    // as the player wrote it
-  std::string source;  // "labels.txt:12" or "--hand frame-0001.png"
+  std::string source;  // "labels.txt:12" or "frame-0001.png, --hand card 3"
 };
 
 class PlayerLabels {
@@ -35,9 +35,11 @@ class PlayerLabels {
   // are skipped; a byte-order mark and CR line ends, as editors may leave them, are accepted.
   // Throws InputError("FILE:LINE: fault") for a damaged line, an unknown name or a conflict.
   void ReadFile(const std::string& path);
-  // Labels one corner; throws InputError("SOURCE: fault") when the corner already has another
-  // card or the card another corner.
-  void Add(std::uint32_t fingerprint, int card, const std::string& text, const std::string& source);
+  // Labels one corner; throws InputError("FILE: fault") when the corner already has another
+  // card or the card another corner. `file` is where the label comes from ("labels.txt:12",
+  // "frame-0001.png"), `place` where in it, if anything more is to say ("--hand card 3").
+  void Add(std::uint32_t fingerprint, int card, const std::string& text, const std::string& file,
+           const std::string& place);
 
   const PlayerLabel* Find(std::uint32_t fingerprint) const;
   bool HasCard(int card) const { return by_card_.count(card) != 0; }
