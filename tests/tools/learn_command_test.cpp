@@ -271,5 +271,27 @@ TEST_F(Learn, HandOnADealtFrameLabelsItsCornersAsTheTruthSays) {
             std::vector<std::string>(17, "-1"));
 }
 
+TEST_F(Learn, APictureOfAnotherWidthIsNamedAsTakenOnAScaledDisplay) {
+  const sim::Cards hand = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const Bitmap window = painter_->PaintWindow(Dealt(hand));
+  Bitmap wider(1250, window.Height(), Rgb(34, 112, 62));
+  CopyRect(wider, {0, 0}, window, {0, 0, window.Width(), window.Height()});
+  const std::string picture = (folder_.Path() / "wide.png").string();
+  SaveImageFile(picture, wider);
+  const std::string exact = Paint("exact.png", Dealt(hand));
+  for (const std::string& p : {picture, exact}) {
+    const auto result = RunTool({"learn", "--out", (folder_.Path() / "out").string(), p});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    if (p == exact) {
+      EXPECT_EQ(result.err, "");
+    } else {
+      EXPECT_EQ(result.err, picture +
+                                ": 1250 pixels wide, not the game window's 1000: likely taken on "
+                                "a scaled display; take pictures with Vantrel's tray menu item "
+                                "\"保存牌桌图片\"\n");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantrel
