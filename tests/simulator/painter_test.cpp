@@ -11,12 +11,10 @@
 #include "simulator/game.h"
 #include "simulator/random.h"
 #include "simulator/table_painter.h"
-#include "tests/simulator/read_back.h"
+#include "tools/sim_replay/read_back.h"
 
 namespace vantrel::sim {
 namespace {
-
-using test::ReadBackFaults;
 
 std::string Describe(const std::vector<std::string>& faults) {
   std::string s;

@@ -1,5 +1,6 @@
-// `vantrel sim`, `replay` and `demo` together: the tracker's account of frames the simulated game
-// wrote equals the game's own truth line for line, and the pictures of each step are written.
+// `vantrel sim`, `replay`, `demo` and `check` together: the tracker's account of frames the
+// simulated game wrote equals the game's own truth line for line, the pictures of each step are
+// written, and the long check walks seeded deals with and without the painter's read-back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +84,19 @@ TEST(DemoCommand, PlaysADealAndLeavesItsPicturesAgainAndAgain) {
   EXPECT_EQ(pictures % 2, 0u);
   for (const auto& entry : fs::directory_iterator(folder.Path())) {
     EXPECT_EQ(entry.path().filename(), "demo");  // no hidden partial folder left beside it
+  }
+}
+
+TEST(CheckCommand, WalksSeededDealsWithAndWithoutTheReadBack) {
+  for (const bool read_back : {false, true}) {
+    std::vector<std::string> args{"check", "--seed", "4", "--deals", "2"};
+    if (read_back) args.push_back("--read-back");
+    const auto check = RunTool(args);
+    SCOPED_TRACE(read_back);
+    EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
+    EXPECT_NE(check.out.find("2 deals, "), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(" frames, 0 mismatches; memory "), std::string::npos) << check.out;
+    EXPECT_NE(check.err.find("deals 2/2, "), std::string::npos) << check.err;
   }
 }
 
