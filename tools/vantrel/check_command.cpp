@@ -49,13 +49,15 @@ int RunCheck(const std::vector<std::string>& args) {
   app.add_option("--deals", deals, "how many deals")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  CardArt art = CardArt::kClassic;
+  cli::AddArtOption(app, art);
   bool read_back = false;
   app.add_flag("--read-back", read_back,
                "also read every painted frame back through the row reader and the hand-size "
                "gauge: the painter's own check");
   return cli::Run(app, args, [&] {
     const cli::Recogniser recogniser;
-    const sim::TablePainter painter(LoadTablePictures());
+    const sim::TablePainter painter(LoadTablePictures(art));
     const TemplateBank painted_bank = sim::CornerBank(painter.Pictures().cards);
     const DealCheckSetup setup{recogniser.pictures, recogniser.bank, painter,
                                read_back ? &painted_bank : nullptr};
