@@ -13,6 +13,7 @@
 #include "tools/vantrel/commands.h"
 #include "tools/vantrel/replay_output.h"
 #include "tools/vantrel/state_json.h"
+#include "tools/vantrel/template_option.h"
 
 namespace vantrel {
 namespace {
@@ -49,6 +50,8 @@ int RunCheck(const std::vector<std::string>& args) {
   app.add_option("--deals", deals, "how many deals")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  std::string templates;
+  cli::AddTemplatesOption(app, templates);
   CardArt art = CardArt::kClassic;
   cli::AddArtOption(app, art);
   bool read_back = false;
@@ -56,7 +59,7 @@ int RunCheck(const std::vector<std::string>& args) {
                "also read every painted frame back through the row reader and the hand-size "
                "gauge: the painter's own check");
   return cli::Run(app, args, [&] {
-    const cli::Recogniser recogniser;
+    const cli::Recogniser recogniser(templates);
     const sim::TablePainter painter(LoadTablePictures(art));
     const TemplateBank painted_bank = sim::CornerBank(painter.Pictures().cards);
     const DealCheckSetup setup{recogniser.pictures, recogniser.bank, painter,

@@ -5,9 +5,9 @@
 #include "capture/still_image_context.h"
 #include "graphics/image_files.h"
 #include "recognition/card_row_reader.h"
-#include "resources/program_pictures.h"
 #include "tools/vantrel/command_line.h"
 #include "tools/vantrel/commands.h"
+#include "tools/vantrel/template_option.h"
 
 namespace vantrel {
 namespace {
@@ -55,9 +55,11 @@ int RunReadRow(const std::vector<std::string>& args) {
       "vantrel read-row");
   RegionArgs a;
   AddRegionArgs(app, a);
+  std::string templates;
+  cli::AddTemplatesOption(app, templates);
   return cli::Run(app, args, [&] {
     StillImageContext context = OpenPicture(a);
-    const TemplateBank bank = BuildTemplateBank(LoadProgramPictures().imgTemplet);
+    const TemplateBank bank = BuildTemplateBank(cli::LoadTemplates(templates));
     std::cout << ReadCardRow(context, bank, a.region).CommaText() << '\n';
     return cli::kSuccess;
   });

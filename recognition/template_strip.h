@@ -1,0 +1,38 @@
+// The template strip a player has learned (vantrel-cards.bmp): the built-in strip's form, 1080 x
+// 30 with cell k the two-colour corner of card k, except that a card not learned yet has a cell
+// whose top-left pixel is white. Such a cell can never match, since every corner cut from the
+// game gets its pixel (0, 0) black before it is fingerprinted. A strip serves when it has that
+// size, at least one learned cell, and its learned cells' fingerprints are pairwise different.
+// The reasons a strip is refused are short Chinese texts for the player, for a hint such as
+// "Vantrel：vantrel-cards.bmp 无法使用（REASON）".
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "graphics/bitmap.h"
+#include "recognition/fingerprint.h"
+
+namespace vantrel {
+
+constexpr int kStripWidth = kCellWidth * kCardCount;
+constexpr int kStripHeight = kCellHeight;
+
+// Whether cell k (0..53) of a strip of the right size holds a learned card: its top-left pixel
+// is black after the two-colour rule.
+bool IsLearnedCell(const Bitmap& strip, int k);
+
+// Empty when `strip` serves as a template strip; else the reason it does not, in a few words
+// (UTF-8 Chinese), e.g. "大小为 1000×30，应为 1080×30" or "黑桃A 与 红桃A 的牌角相同".
+std::string TemplateStripFault(const Bitmap& strip);
+
+// A strip file decoded and checked: `fault` empty and `strip` the picture, or `fault` the reason
+// it cannot be used (an unreadable file included) and `strip` empty.
+struct LoadedStrip {
+  Bitmap strip;
+  std::string fault;
+};
+LoadedStrip LoadTemplateStrip(std::span<const std::uint8_t> bmp_file);
+
+}  // namespace vantrel
