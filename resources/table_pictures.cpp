@@ -6,9 +6,10 @@
 
 namespace vantrel {
 
-TablePictures LoadTablePictures() {
+TablePictures LoadTablePictures(CardArt art) {
   TablePictures t;
-  t.cards = DecodeBmp(table_files::cards_bmp());
+  t.cards = DecodeBmp(art == CardArt::kSecond ? table_files::cards_second_bmp()
+                                              : table_files::cards_bmp());
   t.felt = DecodeBmp(table_files::felt_bmp());
   t.title = DecodeBmp(table_files::title_bmp());
   t.pass = DecodeBmp(table_files::pass_bmp());
@@ -19,6 +20,16 @@ TablePictures LoadTablePictures() {
   t.win = DecodeBmp(table_files::win_bmp());
   t.lose = DecodeBmp(table_files::lose_bmp());
   return t;
+}
+
+const char* CardArtName(CardArt art) {
+  return art == CardArt::kSecond ? "second" : "classic";
+}
+
+std::optional<CardArt> ParseCardArt(std::string_view name) {
+  if (name == "classic") return CardArt::kClassic;
+  if (name == "second") return CardArt::kSecond;
+  return std::nullopt;
 }
 
 }  // namespace vantrel

@@ -3,16 +3,24 @@
 // and the few texts the table shows, which are drawn ahead so the simulator needs no font.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "graphics/bitmap.h"
 
 namespace vantrel {
 
-inline constexpr int kCardWidth = 77;   // as the row reader measures a card: edge to edge + 1
+// The simulated game's two card arts: the classic one, which the program's template strip is cut
+// from, and a second one drawn with another font, other pips and other inks, none of whose corners
+// the program's strip recognises (the art of a client the program has not learned).
+enum class CardArt { kClassic, kSecond };
+
+inline constexpr int kCardWidth = 77;  // as the row reader measures a card: edge to edge + 1
 inline constexpr int kCardHeight = 96;
 
 struct TablePictures {
-  // 55 cards side by side, kCardWidth x kCardHeight each: face k at x = kCardWidth * k for
-  // k = 0..53 in card index order, the back at x = kCardWidth * 54.
+  // 55 cards of one art side by side, kCardWidth x kCardHeight each: face k at
+  // x = kCardWidth * k for k = 0..53 in card index order, the back at x = kCardWidth * 54.
   Bitmap cards;
   Bitmap felt;  // a tile the table is filled with, repeated from the client area's origin
   // Texts as coverage masks: each pixel's blue channel is the text's coverage, 0 (none) to 255
@@ -27,6 +35,10 @@ struct TablePictures {
   Bitmap lose;      // "失败"
 };
 
-TablePictures LoadTablePictures();
+TablePictures LoadTablePictures(CardArt art = CardArt::kClassic);
+
+// "classic", "second": the art's name on the command lines; ParseCardArt gives none for any other.
+const char* CardArtName(CardArt art);
+std::optional<CardArt> ParseCardArt(std::string_view name);
 
 }  // namespace vantrel

@@ -1,13 +1,17 @@
-// The card pictures as compiled in: the simulated game's full-size cards, the template strip cut
-// from their corners (as the program stores and fingerprints it), and the overlay's face strip.
+// The card pictures as compiled in: the simulated game's full-size cards of both arts, the
+// template strip cut from the classic corners (as the program stores and fingerprints it), the
+// overlay's face strip, and the second art, whose corners keep every fact of the classic ones and
+// none of which the program's strip recognises.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 
 #include "recognition/fingerprint.h"
 #include "resources/program_pictures.h"
 #include "resources/table_pictures.h"
+#include "tools/sim_replay/read_back.h"
 
 namespace vantrel {
 namespace {
@@ -90,8 +94,10 @@ TEST_F(CardPictures, TemplateCellsHaveBlackTopRowAndLeftColumnAndPaperBelowThePi
   }
 }
 
-TEST_F(CardPictures, TwoColourTemplateCellsDifferPairwiseInAtLeastEightPixels) {
-  auto white = [&](int k, int x, int y) { return Templet().Pixel(20 * k + x, y) == kWhite; };
+// The corners at x = step * k of `strip`, k = 0..53, differ pairwise in at least eight pixels
+// after the two-colour rule.
+void ExpectCornersDifferPairwiseInEightPixels(const Bitmap& strip, int step) {
+  auto white = [&](int k, int x, int y) { return strip.Pixel(step * k + x, y) == kWhite; };
   for (int a = 0; a < kCardCount; ++a)
     for (int b = a + 1; b < kCardCount; ++b) {
       int differ = 0;
@@ -99,6 +105,10 @@ TEST_F(CardPictures, TwoColourTemplateCellsDifferPairwiseInAtLeastEightPixels) {
         for (int x = 0; x < kCellWidth; ++x) differ += white(a, x, y) != white(b, x, y);
       EXPECT_GE(differ, 8) << "cells " << a << " and " << b;
     }
+}
+
+TEST_F(CardPictures, TwoColourTemplateCellsDifferPairwiseInAtLeastEightPixels) {
+  ExpectCornersDifferPairwiseInEightPixels(Templet(), kCellWidth);
 }
 
 TEST_F(CardPictures, TemplateBankHas54DistinctNonZeroFingerprints) {
@@ -181,6 +191,127 @@ TEST_F(CardPictures, FaceStripCellsAreAllDifferent) {
   };
   for (int a = 0; a < 56; ++a)
     for (int b = a + 1; b < 56; ++b) EXPECT_FALSE(same(a, b)) << a << " and " << b;
+}
+
+// The facts the tracker relies on, for the faces of either art.
+class CardArtFaces : public ::testing::TestWithParam<CardArt> {
+ protected:
+  static void SetUpTestSuite() {
+    for (CardArt art : {CardArt::kClassic, CardArt::kSecond})
+      cards_[static_cast<int>(art)] = new Bitmap(LoadTablePictures(art).cards);
+  }
+  static void TearDownTestSuite() {
+    for (Bitmap*& cards : cards_) {
+      delete cards;
+      cards = nullptr;
+    }
+  }
+  static const Bitmap& Cards(CardArt art) { return *cards_[static_cast<int>(art)]; }
+  static Colour Card(int k, int x, int y) { return Cards(GetParam()).Pixel(kCardWidth * k + x, y); }
+  // The top-left corner of face k of `art`, 20 x 30.
+  static Bitmap Corner(CardArt art, int k) {
+    Bitmap cell(kCellWidth, kCellHeight);
+    CopyRect(cell, {0, 0}, Cards(art),
+             {kCardWidth * k, 0, kCardWidth * k + kCellWidth, kCellHeight});
+    return cell;
+  }
+
+ private:
+  static Bitmap* cards_[2];
+};
+Bitmap* CardArtFaces::cards_[2] = {};
+
+TEST_P(CardArtFaces, StripHoldsFiftyFiveCardsOfTheRowReadersWidth) {
+  EXPECT_EQ(Cards(GetParam()).Width(), kCardWidth * 55);
+  EXPECT_EQ(Cards(GetParam()).Height(), kCardHeight);
+  EXPECT_EQ(kCardWidth, 77);
+}
+
+TEST_P(CardArtFaces, FacesAreOutlinedInBlackWithNoOtherBlackAndAWhiteFace) {
+  for (int k = 0; k < kCardCount; ++k) {
+    int white_in_corner = 0;
+    for (int y = 0; y < kCardHeight; ++y)
+      for (int x = 0; x < kCardWidth; ++x) {
+        const bool edge = x == 0 || y == 0 || x == kCardWidth - 1 || y == kCardHeight - 1;
+        ASSERT_EQ(Card(k, x, y) == kBlack, edge) << "card " << k << " at " << x << "," << y;
+        white_in_corner += x < kCellWidth && y < kCellHeight && Card(k, x, y) == kWhite;
+      }
+    // The face is white: most of the corner stays white under the two-colour rule.
+    EXPECT_GT(white_in_corner, kCellWidth * kCellHeight / 2) << k;
+  }
+}
+
+TEST_P(CardArtFaces, CornersHoldTheRankOverThePipAndPaperBelowIt) {
+  for (int k = 0; k < kCardCount; ++k) {
+    const auto ink_in_rows = [&](int top, int bottom) {
+      int ink = 0;
+      for (int y = top; y <= bottom; ++y)
+        for (int x = 1; x < kCellWidth; ++x) ink += Card(k, x, y) != kWhite;
+      return ink;
+    };
+    EXPECT_GT(ink_in_rows(1, 14), 10) << "no rank in the corner of card " << k;
+    EXPECT_GT(ink_in_rows(16, 26), 10) << "no pip in the corner of card " << k;
+    for (int y = 27; y < kCellHeight; ++y)
+      for (int x = 1; x < kCellWidth; ++x) {
+        const Colour c = Card(k, x, y);
+        EXPECT_NE(c, kWhite) << k;
+        EXPECT_GE(RedOf(c) + GreenOf(c) + BlueOf(c), 3 * 230) << k;
+      }
+  }
+}
+
+TEST_P(CardArtFaces, TwoColourCornersDifferPairwiseInAtLeastEightPixels) {
+  ExpectCornersDifferPairwiseInEightPixels(Cards(GetParam()), kCardWidth);
+}
+
+TEST_P(CardArtFaces, EveryCornerIsItsOwnCardAmongTheArtsOwnCorners) {
+  const TemplateBank own = sim::CornerBank(Cards(GetParam()));
+  for (int k = 0; k <= kCardCount; ++k) {
+    Bitmap cell = Corner(GetParam(), k);
+    EXPECT_EQ(MatchCardCell(own, cell), k < kCardCount ? k : -1) << "card " << k;
+  }
+}
+
+TEST_P(CardArtFaces, HeartsDiamondsAndTheBigJokerAreRedAndTheOthersAreNot) {
+  for (int k = 0; k < kCardCount; ++k) {
+    const int kind = k < 2 ? 0 : (k - 2) % 4 + 1;
+    bool red = false;
+    for (int y = 0; y < kCardHeight; ++y)
+      for (int x = 0; x < kCardWidth; ++x) red |= Reddish(Card(k, x, y));
+    EXPECT_EQ(red, k == 0 || kind == 2 || kind == 3) << "card " << k;
+  }
+}
+
+TEST_P(CardArtFaces, BackHasTwoBlackRingsAndNoOtherBlack) {
+  for (int y = 0; y < kCardHeight; ++y)
+    for (int x = 0; x < kCardWidth; ++x) {
+      const int ring = std::min({x, y, kCardWidth - 1 - x, kCardHeight - 1 - y});
+      EXPECT_EQ(Card(kCardCount, x, y) == kBlack, ring < 2) << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arts, CardArtFaces, ::testing::Values(CardArt::kClassic, CardArt::kSecond),
+                         [](const auto& info) { return std::string(CardArtName(info.param)); });
+
+class SecondArt : public CardArtFaces {};
+
+TEST_F(SecondArt, TheProgramsStripRecognisesNoneOfItsCorners) {
+  const TemplateBank program = BuildTemplateBank(LoadProgramPictures().imgTemplet);
+  for (int k = 0; k < kCardCount; ++k) {
+    Bitmap classic = Corner(CardArt::kClassic, k);
+    Bitmap second = Corner(CardArt::kSecond, k);
+    EXPECT_EQ(MatchCardCell(program, classic), k) << "card " << k;  // the strip works
+    EXPECT_EQ(MatchCardCell(program, second), -1) << "card " << k;
+  }
+}
+
+TEST(CardArtNames, NameEachArtAndNothingElse) {
+  for (CardArt art : {CardArt::kClassic, CardArt::kSecond})
+    EXPECT_EQ(ParseCardArt(CardArtName(art)), art);
+  EXPECT_STREQ(CardArtName(CardArt::kClassic), "classic");
+  EXPECT_STREQ(CardArtName(CardArt::kSecond), "second");
+  for (const char* other : {"", "Classic", "second ", "2", "classicx"})
+    EXPECT_EQ(ParseCardArt(other), std::nullopt) << other;
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The tracker against the simulated game's ground truth over whole seeded deals, frame by frame,
-// and the pictures a replay shows. `vantrel check --deals 200` runs the same comparison at length.
+// and the pictures a replay shows; the deal check that `vantrel check` runs at length, over both
+// card arts.
 #include <gtest/gtest.h>
 
 #include "overlay/overlay_picture.h"
 #include "resources/table_pictures.h"
 #include "shell/still_image_shell.h"
+#include "tools/sim_replay/deal_check.h"
+#include "tools/sim_replay/read_back.h"
 #include "tools/sim_replay/sim_replay.h"
 
 namespace vantrel {
@@ -83,6 +86,51 @@ TEST_F(SimulatedDeals, WindowPictureHoldsTheOverlayStripAtClientRow62) {
   // Beside the strip the window is the game's own picture, with the logo stamped at LogoPos.
   const ProbePoints probes = ComputeProbePoints(window.Width());
   EXPECT_EQ(window.Pixel(probes.LogoProbe.x, probes.LogoProbe.y), kBlack);
+}
+
+// The deal check over both arts: the tracker given the templates of the art it watches follows
+// every frame, and the read-back reports a painted frame its templates cannot read.
+TEST_F(SimulatedDeals,
+       TheDealCheckFollowsEitherArtWithItsOwnTemplatesAndReadsBackWithTheGivenOnes) {
+  const sim::TablePainter second(LoadTablePictures(CardArt::kSecond));
+  const TemplateBank second_bank = sim::CornerBank(second.Pictures().cards);
+  struct Case {
+    const char* what;
+    const TemplateBank& tracker;
+    const sim::TablePainter& painter;
+    const TemplateBank* read_back;
+    bool fails;
+    bool tracker_fails;
+  } cases[] = {
+      {"classic, no read-back", *bank_, *painter_, nullptr, false, false},
+      {"classic, read back", *bank_, *painter_, bank_, false, false},
+      {"second, its own templates", second_bank, second, &second_bank, false, false},
+      {"second, read back with the program's", second_bank, second, bank_, true, false},
+      {"second, tracked with the program's", *bank_, second, &second_bank, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    long faults = 0, read_back_faults = 0, tracker_faults = 0, deals_done = 0;
+    DealCheckReports reports;
+    reports.fault = [&](const FrameFault& f) {
+      ++faults;
+      EXPECT_FALSE(f.faults.empty());
+      const bool differs = f.tracker != f.truth;
+      tracker_faults += differs;
+      EXPECT_EQ(DifferingFields(f.tracker, f.truth).empty(), !differs);
+      for (const std::string& fault : f.faults)
+        read_back_faults += fault.find(" reads ") != std::string::npos;
+    };
+    reports.deal_done = [&](int deal, const DealCheckTotals&) { EXPECT_EQ(deal, ++deals_done); };
+    const DealCheckTotals totals =
+        RunDealCheck({*pictures_, c.tracker, c.painter, c.read_back}, 7, 2, reports);
+    EXPECT_EQ(deals_done, 2);
+    EXPECT_GT(totals.frames, 40);
+    EXPECT_EQ(totals.failed, faults);
+    EXPECT_EQ(faults > 0, c.fails);
+    EXPECT_EQ(tracker_faults > 0, c.tracker_fails);
+    EXPECT_EQ(read_back_faults > 0, c.read_back == bank_ && &c.painter == &second);
+  }
 }
 
 }  // namespace

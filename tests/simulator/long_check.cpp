@@ -1,57 +1,31 @@
-// The long check: plays many seeded deals and, frame by frame, reads every painted table back
-// through the row reader and the hand-size gauge (it must read exactly what was painted), then
-// runs one step of the real deal tracker on that frame, with the logo stamped as the overlay
-// would, and compares the tracker's state with the ground truth.
+// The long check: plays many seeded deals through the deal check with its read-back on: every
+// painted table is read back through the row reader and the hand-size gauge (it must read exactly
+// what was painted), then the frame runs one tracker step, the logo stamped as the overlay stamps
+// it, and the tracker's state is compared with the ground truth. Built by both trees, so that the
+// Windows tree runs it under Wine; natively `vantrel check --read-back` walks the same deals.
 //
 //   vantrel_simulator_long_check [--deals N] [--seed S]   (defaults: 1000 deals, seed 1)
 //
-// Prints each fault (the first few in full) and closes with "N passed, N failed" over frames;
-// exits 0 only when every frame passed, 2 on a usage error.
+// Prints each fault (the first few frames in full) and closes with "N passed, N failed" over
+// frames; exits 0 only when every frame passed, 2 on a usage error.
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "resources/program_pictures.h"
-#include "simulator/game.h"
-#include "simulator/ground_truth.h"
-#include "simulator/table_painter.h"
-#include "tests/simulator/read_back.h"
-#include "tracking/deal_tracker.h"
+#include "resources/table_pictures.h"
+#include "tools/sim_replay/deal_check.h"
+#include "tools/sim_replay/read_back.h"
 
 namespace vantrel::sim {
 namespace {
 
-class NoDrawing final : public TrackerDrawing {
- public:
-  void DrawUnseenRow() override {}
-  void DrawOpponentRows() override {}
-  void DrawCardCell(int, CellMode, int, int) override {}
-  void ClearSurface() override {}
-};
-
-void CompareWithTruth(const OverlayTrackerState& deal, const ProgramTrackerState& lasting,
-                      const TrackerTruth& truth, std::vector<std::string>& faults) {
-  const auto check = [&](const char* name, const auto& got, const auto& want) {
-    if (!(got == want))
-      faults.push_back(std::string("tracker's ") + name + " differs from the truth");
-  };
-  check("DealState", deal.DealState, truth.DealState);
-  check("UnseenList", deal.UnseenList, truth.UnseenList);
-  check("LeftPlayedList", deal.LeftPlayedList, truth.LeftPlayedList);
-  check("RightPlayedList", deal.RightPlayedList, truth.RightPlayedList);
-  check("LeftHandSize", lasting.LeftHandSize, truth.LeftHandSize);
-  check("RightHandSize", lasting.RightHandSize, truth.RightHandSize);
-  check("LandlordSeat", lasting.LandlordSeat, truth.LandlordSeat);
-  check("BottomCard1", lasting.BottomCard1, truth.BottomCard1);
-  check("BottomCard2", lasting.BottomCard2, truth.BottomCard2);
-  check("BottomCard3", lasting.BottomCard3, truth.BottomCard3);
-}
-
-bool ParseCount(const char* text, std::uint64_t& out) {
+bool ParseCount(const char* text, std::uint64_t limit, std::uint64_t& out) {
   char* end = nullptr;
   const unsigned long long v = std::strtoull(text, &end, 10);
-  if (!*text || *end || text[0] == '-') return false;
+  if (!*text || *end || text[0] == '-' || v > limit) return false;
   out = v;
   return true;
 }
@@ -61,48 +35,28 @@ int Main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     std::uint64_t* target = arg == "--deals" ? &deals : arg == "--seed" ? &seed : nullptr;
-    if (!target || i + 1 >= argc || !ParseCount(argv[++i], *target)) {
+    const std::uint64_t limit = target == &deals ? std::numeric_limits<int>::max()
+                                                 : std::numeric_limits<std::uint64_t>::max();
+    if (!target || i + 1 >= argc || !ParseCount(argv[++i], limit, *target)) {
       std::cerr << "usage: vantrel_simulator_long_check [--deals N] [--seed S]\n";
       return 2;
     }
   }
 
+  const ProgramPictures pictures = LoadProgramPictures();
   const TablePainter painter(LoadTablePictures());
-  const Bitmap logo = LoadProgramPictures().imgLogo;
-  Bitmap image;
-  test::BitmapView view(image);
-  const ProbePoints probes = ComputeProbePoints(painter.Frame().width);
-  OverlayTrackerState deal;
-  ProgramTrackerState lasting;
-  NoDrawing drawing;
-  DealTracker tracker(view, test::ProgramBank(), deal, lasting, drawing, probes);
-  TruthFollower truth;
-
-  Game game(seed);
-  long passed = 0, failed = 0;
-  std::vector<Frame> frames{Game::Opening()};
-  for (std::uint64_t d = 0; d <= deals; ++d) {
-    if (d > 0) frames = game.NextDeal();
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-      const TableState& table = frames[i].table;
-      painter.PaintWindow(table, image);
-      std::vector<std::string> faults = test::ReadBackFaults(image, table);
-      // The overlay stamps its logo as soon as it sees the repaint; the step comes after.
-      view.Stamp(logo, probes.LogoPos);
-      tracker.Step();
-      CompareWithTruth(deal, lasting, truth.Step(table), faults);
-      if (faults.empty()) {
-        ++passed;
-        continue;
-      }
-      if (++failed <= 20)
-        for (const std::string& f : faults)
-          std::cerr << "deal " << d << ", frame " << i + 1 << ": " << f << '\n';
-    }
-  }
-  std::cout << "long check over " << deals << " deals from seed " << seed << ": " << passed
-            << " passed, " << failed << " failed\n";
-  return failed == 0 ? 0 : 1;
+  const DealCheckSetup setup{pictures, ProgramBank(), painter, &ProgramBank()};
+  DealCheckReports reports;
+  long shown = 0;
+  reports.fault = [&shown](const FrameFault& f) {
+    if (++shown > 20) return;
+    for (const std::string& fault : f.faults)
+      std::cerr << "deal " << f.deal << ", frame " << f.frame_in_deal << ": " << fault << '\n';
+  };
+  const DealCheckTotals totals = RunDealCheck(setup, seed, static_cast<int>(deals), reports);
+  std::cout << "long check over " << deals << " deals from seed " << seed << ": "
+            << totals.frames - totals.failed << " passed, " << totals.failed << " failed\n";
+  return totals.failed == 0 ? 0 : 1;
 }
 
 }  // namespace

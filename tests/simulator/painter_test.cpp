@@ -11,13 +11,11 @@
 #include "simulator/game.h"
 #include "simulator/random.h"
 #include "simulator/table_painter.h"
-#include "tests/simulator/read_back.h"
 #include "tests/tracking/test_pictures.h"
+#include "tools/sim_replay/read_back.h"
 
 namespace vantrel::sim {
 namespace {
-
-using test::ReadBackFaults;
 
 std::string Describe(const std::vector<std::string>& faults) {
   std::string s;
@@ -270,6 +268,44 @@ TEST(PainterFrame, RejectsFramesTheLayoutDoesNotFit) {
         WindowFrame{1000, 720, 19, 30, 4, 4}}) {
     EXPECT_THROW(TablePainter(vantrel::testing::TestTablePictures(), frame), std::invalid_argument);
   }
+}
+
+// The second art keeps every fact the tracker relies on: its deals read back exactly with the
+// templates cut from its own corners. With the program's strip every card of it reads "-1",
+// the corners still found one by one.
+TEST(PainterSecondArt, DealsReadBackWithTheArtsOwnCornersAndAsUnknownWithTheProgramsStrip) {
+  const TablePainter painter(LoadTablePictures(CardArt::kSecond));
+  const TemplateBank own = CornerBank(painter.Pictures().cards);
+  int rows = 0;
+  for (std::uint64_t seed : {5u, 6u}) {
+    const std::vector<Frame> frames = PlayDeals(seed, 2);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const TableState& t = frames[i].table;
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", frame " + std::to_string(i));
+      StillImageContext view(painter.PaintWindow(t));
+      const auto faults = ReadBackFaults(view.Image(), t, own);
+      EXPECT_TRUE(faults.empty()) << Describe(faults);
+
+      const auto unknown = [&](const char* name, const Rect& region, std::size_t cards) {
+        const std::vector<std::string> read = ReadCardRow(view, ProgramBank(), region).Items();
+        EXPECT_EQ(read, std::vector<std::string>(cards, "-1")) << name;
+        ++rows;
+      };
+      if (t.phase != Phase::kNoDeal && !t.hands[kOwnSeat].empty())
+        unknown("OwnHandRect", OwnHandRect, t.hands[kOwnSeat].size());
+      const struct {
+        int seat;
+        const Rect& region;
+      } areas[] = {{kOwnSeat, OwnPlayRect}, {kLeftSeat, LeftPlayRect}, {kRightSeat, RightPlayRect}};
+      for (const auto& a : areas)
+        if (t.areas[a.seat].shown == Shown::kCards)
+          unknown("play area", a.region, t.areas[a.seat].cards.size());
+      if (t.BottomFaceUp())
+        for (const Rect& bottom : {BottomRect1, BottomRect2, BottomRect3})
+          unknown("bottom card", bottom, 1);
+    }
+  }
+  EXPECT_GT(rows, 100);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "graphics/image_files.h"
 #include "simulator/game.h"
 #include "simulator/ground_truth.h"
-#include "tests/simulator/read_back.h"
+#include "tools/sim_replay/read_back.h"
 #include "tools/vantrel/sim_command.h"
 
 namespace vantrel {
@@ -85,7 +85,7 @@ TEST_F(SimCommandTest, WritesEveryFrameWithItsTruth) {
     if (n % 9 == 0) {
       const Bitmap picture = LoadImageFile(out / name);
       EXPECT_EQ(picture.Width(), 1000);
-      const auto faults = sim::test::ReadBackFaults(picture, frames[n].table);
+      const auto faults = sim::ReadBackFaults(picture, frames[n].table);
       EXPECT_TRUE(faults.empty()) << name << ": " << (faults.empty() ? "" : faults[0]);
     }
   }

@@ -1,5 +1,6 @@
-// `vantrel sim`, `replay` and `demo` together: the tracker's account of frames the simulated game
-// wrote equals the game's own truth line for line, and the pictures of each step are written.
+// `vantrel sim`, `replay`, `demo` and `check` together: the tracker's account of frames the
+// simulated game wrote equals the game's own truth line for line, the pictures of each step are
+// written, and the long check walks seeded deals with and without the painter's read-back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,6 +85,98 @@ TEST(DemoCommand, PlaysADealAndLeavesItsPicturesAgainAndAgain) {
   for (const auto& entry : fs::directory_iterator(folder.Path())) {
     EXPECT_EQ(entry.path().filename(), "demo");  // no hidden partial folder left beside it
   }
+}
+
+TEST(CheckCommand, WalksSeededDealsWithAndWithoutTheReadBack) {
+  for (const bool read_back : {false, true}) {
+    std::vector<std::string> args{"check", "--seed", "4", "--deals", "2"};
+    if (read_back) args.push_back("--read-back");
+    const auto check = RunTool(args);
+    SCOPED_TRACE(read_back);
+    EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
+    EXPECT_NE(check.out.find("2 deals, "), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(" frames, 0 mismatches; memory "), std::string::npos) << check.out;
+    EXPECT_NE(check.err.find("deals 2/2, "), std::string::npos) << check.err;
+  }
+}
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(ArtOption, SimPaintsTheSecondArtOverTheSameDealsAndTheBuiltInStripKnowsNoneOfIt) {
+  TempFolder folder;
+  const auto sim = [&](const std::string& name, std::vector<std::string> art) {
+    const fs::path out = folder.Path() / name;
+    std::vector<std::string> args{"sim", "--seed", "5", "--out", out.string()};
+    args.insert(args.end(), art.begin(), art.end());
+    const auto run = RunTool(args);
+    EXPECT_EQ(run.exit_code, 0) << name << ": " << run.err;
+    return out;
+  };
+  const fs::path plain = sim("plain", {}), classic = sim("classic", {"--art", "classic"}),
+                 second = sim("second", {"--art", "second"});
+  EXPECT_EQ(FileText(second / "truth.jsonl"), FileText(plain / "truth.jsonl"));
+  ASSERT_EQ(Frames(second).size(), Frames(plain).size());
+  EXPECT_EQ(FileText(classic / "frame-0002.png"), FileText(plain / "frame-0002.png"));
+  EXPECT_NE(FileText(second / "frame-0002.png"), FileText(plain / "frame-0002.png"));
+
+  // Frame 2 holds the dealt hand of 17 cards.
+  const auto own_hand = [](const fs::path& frame) {
+    const auto row = RunTool({"read-row", frame.string(), "264", "554", "729", "686"});
+    EXPECT_EQ(row.exit_code, 0) << row.err;
+    return row.out;
+  };
+  std::string unknown;
+  for (int i = 0; i < 17; ++i) unknown += (i ? ",-1" : "-1");
+  EXPECT_EQ(own_hand(second / "frame-0002.png"), unknown + "\n");
+  const std::string known = own_hand(plain / "frame-0002.png");
+  EXPECT_EQ(std::count(known.begin(), known.end(), ','), 16) << known;
+  EXPECT_EQ(known.find("-1"), std::string::npos) << known;
+}
+
+TEST(ArtOption, DemoAndCheckOnTheSecondArtFindTheTrackerBlindWhileThePainterHoldsUp) {
+  TempFolder folder;
+  const auto demo = RunTool(
+      {"demo", "--seed", "9", "--art", "second", "--out", (folder.Path() / "demo").string()});
+  EXPECT_EQ(demo.exit_code, 1) << demo.err;
+  EXPECT_NE(demo.out.find("[differs from the game's own account]"), std::string::npos);
+  EXPECT_GT(Frames(folder.Path() / "demo").size(), 20u);
+
+  const auto check =
+      RunTool({"check", "--seed", "4", "--deals", "1", "--art", "second", "--read-back"});
+  EXPECT_EQ(check.exit_code, 1) << check.err;
+  EXPECT_NE(check.out.find("tracker's UnseenList differs from the truth"), std::string::npos)
+      << check.out;
+  EXPECT_EQ(check.out.find(" 0 mismatches"), std::string::npos) << check.out;
+  // The read-back reads the second art with its own corners: it finds nothing wrong.
+  for (const char* fault : {" reads ", " counts ", " is black", " is not black", " has black"})
+    EXPECT_EQ(check.out.find(fault), std::string::npos) << fault << "\n" << check.out;
+}
+
+TEST(ArtOption, AnythingButClassicOrSecondIsAUsageError) {
+  TempFolder folder;
+  const std::string out = (folder.Path() / "out").string();
+  const std::vector<std::vector<std::string>> commands = {
+      {"sim", "--seed", "1", "--out", out}, {"check", "--deals", "1"}, {"demo", "--out", out}};
+  for (const auto& command : commands) {
+    for (const std::vector<std::string>& art : {std::vector<std::string>{"--art", "bogus"},
+                                                {"--art", "Second"},
+                                                {"--art", ""},
+                                                {"--art", "1"},
+                                                {"--art"}}) {
+      std::vector<std::string> args = command;
+      args.insert(args.end(), art.begin(), art.end());
+      const auto run = RunTool(args);
+      SCOPED_TRACE(command[0] + " " + (art.size() > 1 ? art[1] : "(no value)"));
+      EXPECT_EQ(run.exit_code, 2) << run.out << run.err;
+      EXPECT_NE(run.err.find("--art"), std::string::npos) << run.err;
+    }
+  }
+  EXPECT_FALSE(fs::exists(out));
 }
 
 }  // namespace

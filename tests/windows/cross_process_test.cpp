@@ -3,7 +3,8 @@
 // search, child windows, rectangles, pixels through the game window's device context, posted
 // messages, key presses through SendInput). Wine never draws a child window that lives in
 // another process's window, so what the overlay shows is checked by the in-process test; here:
-// attachment, placement, the stamped logo and its watch, detachment, F2, every way out.
+// attachment, placement, the stamped logo and its watch, detachment, F2, every way out; and the
+// stand-in game's own command line, the card art it paints among it.
 //
 // Every wait ends at a deadline that fails the test; a child still running at the end is killed
 // and fails the test.
@@ -12,10 +13,17 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "capture/still_image_context.h"
+#include "recognition/card_row_reader.h"
+#include "resources/program_pictures.h"
+#include "resources/table_pictures.h"
 #include "tests/windows/counting_window.h"
 #include "tests/windows/two_programs.h"
+#include "tools/sim_replay/read_back.h"
+#include "tracking/table_geometry.h"
 #include "win32/Main.h"
 #include "win32/win32_tray_icon.h"
 
@@ -328,12 +336,63 @@ TEST(StandInGame, PlaysItsDealsInRealTimeAndRejectsABadCommandLine) {
   ASSERT_TRUE(table.WaitForExit(kReactTimeout));
   EXPECT_EQ(table.ExitCode(), 0u);
 
-  const wchar_t* const bad[] = {L"--deals", L"--pace 5", L"--seed x", L"--frobnicate"};
+  const wchar_t* const bad[] = {L"--deals", L"--pace 5",    L"--seed x",     L"--frobnicate",
+                                L"--art",   L"--art bogus", L"--art Second", L"--art \"\""};
   for (const wchar_t* args : bad) {
     ChildProcess refused;
     ASSERT_TRUE(refused.Start(TableExe(), args));
     ASSERT_TRUE(refused.WaitForExit(kStartTimeout)) << "no exit for a bad command line";
     EXPECT_EQ(refused.ExitCode(), 2u) << "for " << testing::PrintToString(std::wstring(args));
+  }
+}
+
+// The own hand of the stand-in game's window, read with `bank` from the window's pixels.
+std::vector<std::string> OwnHand(HWND window, const TemplateBank& bank) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  StillImageContext shot(
+      CaptureWindow(window, RECT{0, 0, outer.right - outer.left, outer.bottom - outer.top}));
+  return ReadCardRow(shot, bank, OwnHandRect).Items();
+}
+
+TEST(StandInGame, PaintsTheArtItIsGiven) {
+  const TemplateBank program = BuildTemplateBank(LoadProgramPictures().imgTemplet);
+  const TemplateBank second = sim::CornerBank(LoadTablePictures(CardArt::kSecond).cards);
+  const std::vector<std::string> unknown(17, "-1");
+  for (const wchar_t* art : {L"", L"--art classic", L"--art second"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(art)));
+    const bool is_second = std::wstring(art) == L"--art second";
+    ChildProcess table;
+    ASSERT_TRUE(
+        table.Start(TableExe(), std::wstring(L"--seed 3 --deals 1 --step --x 0 --y 0 ") + art));
+    HWND window = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          const auto found = TopLevelWindows(table.Id(), table::kTableWindowClass);
+          window = found.empty() ? nullptr : found[0];
+          return window != nullptr && AskWindow(window, table::kPaintCountMessage) >= 1;
+        },
+        kStartTimeout));
+    // The second frame holds the dealt hand of 17 cards.
+    const LRESULT paints = AskWindow(window, table::kPaintCountMessage);
+    PostMessageW(window, table::kStepMessage, 0, 0);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          return AskWindow(window, table::kFrameIndexMessage) == 1 &&
+                 AskWindow(window, table::kPaintCountMessage) > paints;
+        },
+        kReactTimeout));
+    const std::vector<std::string> with_program = OwnHand(window, program);
+    const std::vector<std::string> with_second = OwnHand(window, second);
+    ASSERT_EQ(with_program.size(), 17u);
+    ASSERT_EQ(with_second.size(), 17u);
+    EXPECT_EQ(with_program == unknown, is_second);
+    EXPECT_EQ(with_second == unknown, !is_second);
+    EXPECT_EQ(std::count(with_program.begin(), with_program.end(), "-1"), is_second ? 17 : 0);
+    EXPECT_EQ(std::count(with_second.begin(), with_second.end(), "-1"), is_second ? 0 : 17);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(table.WaitForExit(kReactTimeout));
+    EXPECT_EQ(table.ExitCode(), 0u);
   }
 }
 

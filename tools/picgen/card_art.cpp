@@ -1,8 +1,9 @@
 // Card faces and backs. The corner index (rank over suit pip) is drawn top-left and repeated,
 // turned by half a turn, bottom-right; the middle shows the classic pip layout, a framed letter
-// for the court cards, or a star for the jokers (filled for the big joker, outlined for the
-// small one, so the two corners differ in shape and not only in colour). Relies on the card
-// catalogue for each index's rank and suit.
+// for the court cards, or the joker's pip (filled for the big joker, outlined for the small one,
+// so the two corners differ in shape and not only in colour). The two arts differ in the rank's
+// font, the pips' shapes and the inks, so that no corner of one is a corner of the other after
+// the two-colour rule. Relies on the card catalogue for each index's rank and suit.
 #include "tools/picgen/card_art.h"
 
 #include <array>
@@ -19,28 +20,69 @@ namespace {
 constexpr int W = kCardWidth;
 constexpr int H = kCardHeight;
 
+// What sets one art apart: the fonts of the ranks and the court letters, the pips, the inks.
+struct ArtStyle {
+  const Font& rank_font;
+  const Font& court_font;
+  std::array<char32_t, 5> pips;  // by suit kind, 1 to 4
+  bool outlined_pips;            // suit pips of thin lines
+  std::u32string joker_rank[2];  // big, small, in the CJK font
+  char32_t joker_pip[2];         // filled for the big joker, outlined for the small one
+  Colour red;
+  Colour dark;
+};
+
+ArtStyle StyleOf(const Fonts& fonts, CardArt art) {
+  if (art == CardArt::kSecond) {
+    // Serif ranks, outlined suit pips, jokers as 大 and 小 over a disc and a ring, crimson ink.
+    return {fonts.serif_condensed_bold,
+            fonts.mono_bold,
+            {0, U'\u2664', U'\u2661', U'\u2662', U'\u2667'},
+            true,
+            {U"\u5927", U"\u5C0F"},
+            {U'\u25CF', U'\u25CB'},
+            kSecondRedInk,
+            kSecondDarkInk};
+  }
+  return {fonts.condensed_bold,
+          fonts.serif_bold,
+          {0, U'\u2660', U'\u2665', U'\u2666', U'\u2663'},
+          false,
+          {U"\u738B", U"\u738B"},  // 王
+          {U'\u2605', U'\u2606'},  // filled star, outline star
+          kRedInk,
+          kDarkInk};
+}
+
 struct CardLook {
   bool joker = false;
   bool red = false;
-  std::u32string rank;  // as printed in the corner
-  char32_t pip = 0;     // suit symbol, or the star of a joker
+  bool outlined_pip = false;  // a pip of thin lines, drawn bolder
+  std::u32string rank;        // as printed in the corner
+  char32_t pip = 0;           // suit symbol, or the joker's
 };
 
-CardLook LookOf(int index) {
+CardLook LookOf(const ArtStyle& style, int index) {
   CardLook look;
   if (index <= 1) {
     look.joker = true;
     look.red = index == 0;
-    look.rank = U"\u738B";                          // 王
-    look.pip = index == 0 ? U'\u2605' : U'\u2606';  // filled star, outline star
+    look.rank = style.joker_rank[index];
+    look.pip = style.joker_pip[index];
+    look.outlined_pip = index == 1;
     return look;
   }
   const PokeInfoType& info = PokeTable[index];
   look.rank.assign(info.name.begin(), info.name.end());
   look.red = info.kind == kHeart || info.kind == kDiamond;
-  constexpr std::array<char32_t, 5> kPips = {0, U'\u2660', U'\u2665', U'\u2666', U'\u2663'};
-  look.pip = kPips[info.kind];
+  look.pip = style.pips[info.kind];
+  look.outlined_pip = style.outlined_pips;
   return look;
+}
+
+// The classic look, for the overlay's small faces.
+CardLook LookOf(const Fonts& fonts, int index) {
+  return LookOf(StyleOf(fonts, CardArt::kClassic), index);
 }
 
 void PaintCentred(Bitmap& dst, const Coverage& m, int cx, int cy, const InkTones& ink) {
@@ -57,21 +99,22 @@ void PaintMirrored(Bitmap& dst, const Coverage& m, int cx, int cy, const InkTone
 
 // One size for every rank, so that all corners look alike: the largest at which "10", the widest
 // rank, fits the corner.
-Coverage RankGlyph(const Fonts& fonts, const CardLook& look, int max_width, int max_height) {
+Coverage RankGlyph(const Fonts& fonts, const ArtStyle& art, const CardLook& look, int max_width,
+                   int max_height) {
   if (look.joker) {
     TextStyle bold;  // the CJK font has thin strokes only
     bold.embolden = 0.8;
     return fonts.cjk.RenderFitting(look.rank, max_width, max_height, bold);
   }
   TextStyle style;
-  style.height = fonts.condensed_bold.FittingSize(U"10", max_width, max_height);
-  return fonts.condensed_bold.Render(look.rank, style);
+  style.height = art.rank_font.FittingSize(U"10", max_width, max_height);
+  return art.rank_font.Render(look.rank, style);
 }
 
-Coverage Pip(const Fonts& fonts, char32_t pip, int size) {
+Coverage Pip(const Fonts& fonts, const CardLook& look, int size) {
   TextStyle style;
-  if (pip == U'\u2606') style.embolden = size / 24.0;  // the outline star's lines are thin
-  return fonts.sans.RenderFitting(std::u32string(1, pip), size, size, style);
+  if (look.outlined_pip) style.embolden = size / 24.0;  // an outlined pip's lines are thin
+  return fonts.sans.RenderFitting(std::u32string(1, look.pip), size, size, style);
 }
 
 // Where the pips of the number cards stand, on a grid of three columns (0 left, 1 middle,
@@ -93,13 +136,14 @@ const std::vector<std::pair<int, int>>& PipLayout(int value) {
   return kLayouts[value];
 }
 
-void DrawMiddle(Bitmap& card, const Fonts& fonts, const CardLook& look, const InkTones& ink) {
+void DrawMiddle(Bitmap& card, const Fonts& fonts, const ArtStyle& art, const CardLook& look,
+                const InkTones& ink) {
   const int cx = W / 2;
   const int cy = H / 2;
   if (look.joker) {
-    const Coverage star = Pip(fonts, look.pip, 34);
+    const Coverage star = Pip(fonts, look, 34);
     PaintCentred(card, star, cx, cy, ink);
-    const Coverage word = fonts.condensed_bold.RenderFitting(U"JOKER", 34, 8);
+    const Coverage word = art.rank_font.RenderFitting(U"JOKER", 34, 8);
     PaintCentred(card, word, cx, 14, ink);
     PaintMirrored(card, word, cx, 14, ink);
     return;
@@ -107,7 +151,7 @@ void DrawMiddle(Bitmap& card, const Fonts& fonts, const CardLook& look, const In
   // Rank values for the layout: 2..10 by name; A, K, Q, J have their own middles.
   const std::u32string& r = look.rank;
   if (r == U"A") {
-    PaintCentred(card, Pip(fonts, look.pip, 30), cx, cy, ink);
+    PaintCentred(card, Pip(fonts, look, 30), cx, cy, ink);
     return;
   }
   if (r == U"K" || r == U"Q" || r == U"J") {
@@ -121,14 +165,14 @@ void DrawMiddle(Bitmap& card, const Fonts& fonts, const CardLook& look, const In
       card.SetPixel(21, y, frame);
       card.SetPixel(55, y, frame);
     }
-    const Coverage letter = fonts.serif_bold.RenderFitting(r, 26, 24);
+    const Coverage letter = art.court_font.RenderFitting(r, 26, 24);
     PaintCentred(card, letter, cx, 24, ink);
     PaintMirrored(card, letter, cx, 24, ink);
-    PaintCentred(card, Pip(fonts, look.pip, 16), cx, cy, ink);
+    PaintCentred(card, Pip(fonts, look, 16), cx, cy, ink);
     return;
   }
   const int value = std::stoi(std::string(r.begin(), r.end()));
-  const Coverage pip = Pip(fonts, look.pip, 11);
+  const Coverage pip = Pip(fonts, look, 11);
   constexpr std::array<int, 3> kColumns = {26, 38, 50};
   for (auto [column, row] : PipLayout(value)) {
     if (row <= 3)
@@ -140,21 +184,22 @@ void DrawMiddle(Bitmap& card, const Fonts& fonts, const CardLook& look, const In
 
 }  // namespace
 
-Bitmap DrawCardFace(const Fonts& fonts, int index) {
-  const CardLook look = LookOf(index);
-  const InkTones ink(kPaper, look.red ? kRedInk : kDarkInk);
+Bitmap DrawCardFace(const Fonts& fonts, CardArt art, int index) {
+  const ArtStyle style = StyleOf(fonts, art);
+  const CardLook look = LookOf(style, index);
+  const InkTones ink(kPaper, look.red ? style.red : style.dark);
   Bitmap card(W, H, kWhite);
   // The body between the two corner indices is paper; so are rows 27 to 29 of the corner.
   for (int y = 27; y <= H - 1 - 27; ++y)
     for (int x = 1; x < W - 1; ++x) card.SetPixel(x, y, kPaper);
 
   // Corner index within columns 1..19 and rows 1..26: rank from row 3, pip below it.
-  const Coverage rank = RankGlyph(fonts, look, 16, 12);
+  const Coverage rank = RankGlyph(fonts, style, look, 16, 12);
   PaintToned(card, rank, 10 - rank.width / 2, 3, ink);
-  const Coverage pip = Pip(fonts, look.pip, look.joker ? 11 : 10);
+  const Coverage pip = Pip(fonts, look, look.joker ? 11 : 10);
   PaintToned(card, pip, 10 - pip.width / 2, 16, ink);
 
-  DrawMiddle(card, fonts, look, ink);
+  DrawMiddle(card, fonts, style, look, ink);
 
   // The same index upside down in the opposite corner.
   for (int y = 1; y <= 26; ++y)
@@ -233,7 +278,7 @@ void SmallFrame(Bitmap& cell) {
 }  // namespace
 
 Bitmap DrawSmallFace(const Fonts& fonts, int index) {
-  const CardLook look = LookOf(index);
+  const CardLook look = LookOf(fonts, index);
   Bitmap cell(25, 35, kOverlayGreen);
   for (int y = 0; y < kSmallH; ++y)
     for (int x = 0; x < kSmallW; ++x) cell.SetPixel(x, y, kWhite);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "graphics/bitmap.h"
+#include "resources/table_pictures.h"
 #include "tools/picgen/fonts.h"
 
 namespace vantrel::picgen {
@@ -14,10 +15,13 @@ namespace vantrel::picgen {
 constexpr Colour kPaper = Rgb(255, 251, 240);
 constexpr Colour kRedInk = Rgb(204, 24, 40);
 constexpr Colour kDarkInk = Rgb(30, 30, 42);
+// The second art's inks: a crimson leaning to purple, a navy.
+constexpr Colour kSecondRedInk = Rgb(176, 20, 92);
+constexpr Colour kSecondDarkInk = Rgb(16, 36, 84);
 // Background of the overlay, and of the face strip around its small cards.
 constexpr Colour kOverlayGreen = Rgb(69, 77, 69);
 
-Bitmap DrawCardFace(const Fonts& fonts, int index);  // index 0..53
+Bitmap DrawCardFace(const Fonts& fonts, CardArt art, int index);  // index 0..53
 Bitmap DrawCardBack();
 Bitmap DrawSmallFace(const Fonts& fonts, int index);  // a whole 25 x 35 cell
 Bitmap DrawSmallBack();

@@ -13,10 +13,10 @@
 
 namespace vantrel::picgen {
 
-Bitmap DrawCardStrip(const Fonts& fonts) {
+Bitmap DrawCardStrip(const Fonts& fonts, CardArt art) {
   Bitmap strip(kCardWidth * (kCardCount + 1), kCardHeight, kWhite);
   for (int k = 0; k <= kCardCount; ++k) {
-    const Bitmap card = k < kCardCount ? DrawCardFace(fonts, k) : DrawCardBack();
+    const Bitmap card = k < kCardCount ? DrawCardFace(fonts, art, k) : DrawCardBack();
     CopyRect(strip, {kCardWidth * k, 0}, card, {0, 0, kCardWidth, kCardHeight});
   }
   return strip;

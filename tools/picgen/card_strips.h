@@ -3,12 +3,14 @@
 #pragma once
 
 #include "graphics/bmp_file.h"
+#include "resources/table_pictures.h"
 #include "tools/picgen/fonts.h"
 
 namespace vantrel::picgen {
 
-// 54 faces in card index order, then the back; kCardWidth x kCardHeight each.
-Bitmap DrawCardStrip(const Fonts& fonts);
+// 54 faces of `art` in card index order, then the back (the same in both arts); kCardWidth x
+// kCardHeight each.
+Bitmap DrawCardStrip(const Fonts& fonts, CardArt art);
 
 // Cell k (20 x 30 at x = 20k) is the top-left corner of face k of `cards`, pixel for pixel, as an
 // 8-bit picture whose 256-entry palette has white as its last entry and nowhere else. Throws

@@ -42,8 +42,9 @@ void Generate(const fs::path& root) {
   const fs::path program = root / "program";
   const fs::path simulator = root / "simulator";
 
-  const Bitmap cards = DrawCardStrip(fonts);
+  const Bitmap cards = DrawCardStrip(fonts, CardArt::kClassic);
   WriteFile(simulator / "cards.bmp", EncodeBmp24(cards));
+  WriteFile(simulator / "cards-second.bmp", EncodeBmp24(DrawCardStrip(fonts, CardArt::kSecond)));
   WriteFile(program / "templet.bmp", EncodeBmp8(CutTemplateStrip(cards)));
   WriteFile(program / "pokebmp.bmp", EncodeBmp24(DrawFaceStrip(fonts)));
   WriteFile(program / "background.bmp", EncodeBmp24(DrawBackgroundTile()));

@@ -1,8 +1,10 @@
-// Parsing of vantrel-table's command line: every number is checked whole and against its range.
+// Parsing of vantrel-table's command line: every number is checked whole and against its range,
+// the art by its name.
 #include "tools/vantrel-table/table_options.h"
 
 #include <cerrno>
 #include <cwchar>
+#include <string>
 
 namespace vantrel::table {
 namespace {
@@ -37,7 +39,7 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
       continue;
     }
     if (a != L"--seed" && a != L"--deals" && a != L"--pace" && a != L"--x" && a != L"--y" &&
-        a != L"--caption") {
+        a != L"--caption" && a != L"--art") {
       error = L"unknown option " + a;
       return std::nullopt;
     }
@@ -50,6 +52,13 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
     bool ok = true;
     if (a == L"--caption") {
       o.caption = v;
+    } else if (a == L"--art") {
+      // The names are ASCII; anything wider is no art's name.
+      std::string name;
+      for (wchar_t c : v) name += c < 0x80 ? static_cast<char>(c) : '?';
+      const std::optional<CardArt> art = ParseCardArt(name);
+      ok = art.has_value();
+      if (ok) o.art = *art;
     } else if (a == L"--seed") {
       ok = ParseNumber(v, 0, (1LL << 62), n);
       o.seed = static_cast<std::uint64_t>(n);

@@ -5,6 +5,7 @@
 //   --step       no real time: a frame advances only on the step message (table_messages.h)
 //   --x X --y Y  the window's outer top-left corner on the screen (default 40, 40)
 //   --caption T  the window's caption (default "斗地主"), for a window that is not the game
+//   --art A      the card art, classic (default) or second
 //   --help, --version
 #pragma once
 
@@ -12,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "resources/table_pictures.h"
 
 namespace vantrel::table {
 
@@ -23,6 +26,7 @@ struct TableOptions {
   int x = 40;
   int y = 40;
   std::wstring caption = L"\u6597\u5730\u4E3B";
+  CardArt art = CardArt::kClassic;
   bool help = false;
   bool version = false;
 };
@@ -33,6 +37,6 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
 
 inline constexpr const wchar_t* kTableUsage =
     L"usage: vantrel-table [--seed N] [--deals N] [--pace MS] [--step] [--x X] [--y Y] "
-    L"[--caption TEXT] [--help] [--version]\n";
+    L"[--caption TEXT] [--art classic|second] [--help] [--version]\n";
 
 }  // namespace vantrel::table

@@ -40,8 +40,8 @@ TableWindow::TableWindow(const TableOptions& options)
   if (!window_) throw std::runtime_error("the table window could not be made");
   // The frame is measured on the window as the system made it, then the painter places the
   // table so that outer-window coordinates are right.
-  painter_ =
-      std::make_unique<sim::TablePainter>(LoadTablePictures(), MeasureWindowFrame(window_.Get()));
+  painter_ = std::make_unique<sim::TablePainter>(LoadTablePictures(options_.art),
+                                                 MeasureWindowFrame(window_.Get()));
   PaintFrame();
   ShowWindow(window_.Get(), SW_SHOWNORMAL);
   UpdateWindow(window_.Get());

@@ -1,12 +1,14 @@
 // `vantrel check`: the long run. Seeded deals of the simulated game are replayed through the
 // tracker, and after every frame the tracker state is compared with the game's ground truth. It
 // reports the mismatches (none are allowed) and the process's memory after the first deal and at
-// the end.
+// the end. With --read-back every painted frame is also read back through the row reader and the
+// hand-size gauge, which must read exactly what was painted.
 #include <fstream>
 #include <iostream>
 
 #include "resources/table_pictures.h"
-#include "tools/sim_replay/sim_replay.h"
+#include "tools/sim_replay/deal_check.h"
+#include "tools/sim_replay/read_back.h"
 #include "tools/vantrel/command_line.h"
 #include "tools/vantrel/commands.h"
 #include "tools/vantrel/replay_output.h"
@@ -50,35 +52,40 @@ int RunCheck(const std::vector<std::string>& args) {
       ->check(CLI::PositiveNumber);
   std::string templates;
   cli::AddTemplatesOption(app, templates);
+  CardArt art = CardArt::kClassic;
+  cli::AddArtOption(app, art);
+  bool read_back = false;
+  app.add_flag("--read-back", read_back,
+               "also read every painted frame back through the row reader and the hand-size "
+               "gauge: the painter's own check");
   return cli::Run(app, args, [&] {
     const cli::Recogniser recogniser(templates);
-    const sim::TablePainter painter(LoadTablePictures());
-    SimulatedReplay replay(recogniser.pictures, recogniser.bank, painter);
+    const sim::TablePainter painter(LoadTablePictures(art));
+    const TemplateBank painted_bank = sim::CornerBank(painter.Pictures().cards);
+    const DealCheckSetup setup{recogniser.pictures, recogniser.bank, painter,
+                               read_back ? &painted_bank : nullptr};
     // Measured once the first deal has made everything a deal needs, so that growth shows.
     long memory_after_first = 0;
-    long frames = 0, mismatches = 0;
-    sim::Game game(seed);
-    replay.Step(sim::Game::Opening());
-    for (int d = 1; d <= deals; ++d) {
-      for (const sim::Frame& frame : game.NextDeal()) {
-        ++frames;
-        if (replay.Step(frame)) continue;
-        if (++mismatches <= 5) {
-          std::cout << "deal " << d << ", frame " << frames << ": tracker "
-                    << StateLine(replay.Tracker()) << "\n  truth   " << StateLine(replay.Truth())
-                    << '\n';
-        }
-      }
+    DealCheckReports reports;
+    long shown = 0;
+    reports.fault = [&shown](const FrameFault& f) {
+      if (++shown > 5) return;
+      std::cout << "deal " << f.deal << ", frame " << f.frame << ": tracker "
+                << StateLine(f.tracker) << "\n  truth   " << StateLine(f.truth) << '\n';
+      for (const std::string& fault : f.faults) std::cout << "  " << fault << '\n';
+    };
+    reports.deal_done = [&](int d, const DealCheckTotals& so_far) {
       if (d == 1) memory_after_first = ResidentKiB();
       if (d == 1 || d % 100 == 0 || d == deals) {
-        std::cerr << "deals " << d << "/" << deals << ", frames " << frames << ", mismatches "
-                  << mismatches << ", memory " << ResidentKiB() << " KiB\n";
+        std::cerr << "deals " << d << "/" << deals << ", frames " << so_far.frames
+                  << ", mismatches " << so_far.failed << ", memory " << ResidentKiB() << " KiB\n";
       }
-    }
-    std::cout << deals << " deals, " << frames << " frames, " << mismatches << " mismatches; "
-              << "memory " << memory_after_first << " KiB after the first deal, " << ResidentKiB()
-              << " KiB at the end\n";
-    return mismatches == 0 ? cli::kSuccess : cli::kBadInput;
+    };
+    const DealCheckTotals totals = RunDealCheck(setup, seed, deals, reports);
+    std::cout << deals << " deals, " << totals.frames << " frames, " << totals.failed
+              << " mismatches; memory " << memory_after_first << " KiB after the first deal, "
+              << ResidentKiB() << " KiB at the end\n";
+    return totals.failed == 0 ? cli::kSuccess : cli::kBadInput;
   });
 }
 

@@ -8,6 +8,17 @@
 
 namespace vantrel::cli {
 
+void AddArtOption(CLI::App& app, CardArt& art) {
+  std::vector<std::string> names;
+  for (CardArt a : {CardArt::kClassic, CardArt::kSecond}) names.push_back(CardArtName(a));
+  app.add_option_function<std::string>(
+         "--art", [&art](const std::string& name) { art = *ParseCardArt(name); },
+         "the simulated game's card art: classic, or second (faces none of whose corners the "
+         "built-in templates know)")
+      ->check(CLI::IsMember(names))
+      ->default_str(CardArtName(art));
+}
+
 int Run(CLI::App& app, const std::vector<std::string>& args, const std::function<int()>& body) {
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -1,6 +1,7 @@
 // What every `vantrel` subcommand shares: its exit codes, the parsing of its arguments with CLI11
-// (--help prints and exits 0, a usage error prints one line and exits 2) and the error that
-// stands for bad input (one line on stderr naming the file and the fault, exit 1).
+// (--help prints and exits 0, a usage error prints one line and exits 2), the card art option,
+// and the error that stands for bad input (one line on stderr naming the file and the fault, exit
+// 1).
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -9,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "resources/table_pictures.h"
 
 namespace vantrel::cli {
 
@@ -20,6 +23,10 @@ class InputError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// --art classic|second: the simulated game's card art, classic unless given. Any other value is
+// a usage error.
+void AddArtOption(CLI::App& app, CardArt& art);
 
 // Parses `args` (what follows the subcommand's name) into `app`, then runs `body`. Turns help,
 // usage errors, InputError and the picture layer's errors into their exit codes and messages.

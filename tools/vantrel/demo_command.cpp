@@ -76,9 +76,11 @@ int RunDemo(const std::vector<std::string>& args) {
   std::string out = "vantrel-demo";
   app.add_option("--seed", seed, "the deal's seed")->capture_default_str();
   app.add_option("--out", out, "folder for the pictures")->capture_default_str();
+  CardArt art = CardArt::kClassic;
+  cli::AddArtOption(app, art);
   return cli::Run(app, args, [&] {
     const cli::Recogniser recogniser;
-    const sim::TablePainter painter(LoadTablePictures());
+    const sim::TablePainter painter(LoadTablePictures(art));
     SimulatedReplay replay(recogniser.pictures, recogniser.bank, painter);
     cli::OutputFolder folder(out, cli::OutputFolder::Existing::kReplaceFiles);
     const std::vector<sim::Frame> frames = sim::PlayDeals(seed, 1);

@@ -66,13 +66,15 @@ int RunSim(const std::vector<std::string>& args) {
       ->check(CLI::Range(1, kMaxDeals))
       ->capture_default_str();
   app.add_option("--out", out, "folder to write; must not exist yet, or be empty")->required();
+  CardArt art = CardArt::kClassic;
+  cli::AddArtOption(app, art);
   app.footer(
       "The frames start with the empty table before the first deal; each deal ends with "
       "its result and the table cleared for the next one.\n");
 
   return cli::Run(app, args, [&] {
     cli::OutputFolder folder(out, cli::OutputFolder::Existing::kMustBeEmpty);
-    const sim::TablePainter painter(LoadTablePictures());
+    const sim::TablePainter painter(LoadTablePictures(art));
 
     std::ofstream truth_file = folder.OpenFile("truth.jsonl");
     const std::string truth_name = folder.Final("truth.jsonl").string();

@@ -1,15 +1,18 @@
 // The read-back: probes by single pixel reads, rows and stacks through the system's own row
 // reader and gauge over a still image of the window.
-#include "tests/simulator/read_back.h"
+#include "tools/sim_replay/read_back.h"
 
 #include <stdexcept>
 
+#include "capture/capture_context.h"
 #include "recognition/card_row_reader.h"
+#include "recognition/poke_table.h"
 #include "resources/program_pictures.h"
+#include "resources/table_pictures.h"
 #include "simulator/ground_truth.h"
 #include "simulator/table_layout.h"
 
-namespace vantrel::sim::test {
+namespace vantrel::sim {
 namespace {
 
 std::vector<std::string> Codes(const Cards& cards) {
@@ -24,10 +27,29 @@ std::string Join(const std::vector<std::string>& codes) {
   return s;
 }
 
+// The picture seen through the capture context in place, without a copy (a long check reads tens
+// of thousands of frames). Nothing is stamped into a picture under test.
+class ImageView final : public CaptureContext {
+ public:
+  explicit ImageView(const Bitmap& image) : image_(image) {}
+  Colour ReadPixel(int x, int y) override { return image_.Pixel(x, y); }
+  void CaptureRegion(const Rect& region) override {
+    ScratchBitmap.Resize(region.Width(), region.Height());
+    CopyRect(ScratchBitmap, {0, 0}, image_, region);
+  }
+  void Stamp(const Bitmap&, Point) override {
+    throw std::logic_error("stamp into a picture under test");
+  }
+  int Width() const override { return image_.Width(); }
+
+ private:
+  const Bitmap& image_;
+};
+
 class Checker {
  public:
-  Checker(const Bitmap& image, std::vector<std::string>& faults)
-      : context_(image), faults_(faults) {}
+  Checker(const Bitmap& image, const TemplateBank& bank, std::vector<std::string>& faults)
+      : context_(image), bank_(bank), faults_(faults) {}
 
   bool Black(Point p) { return context_.ReadPixel(p.x, p.y) == kBlack; }
 
@@ -36,7 +58,7 @@ class Checker {
       Fault(std::string(name) + " is " + (expected ? "not black" : "black"));
   }
   void Row(const char* name, const Rect& region, const Cards& cards) {
-    const std::vector<std::string> read = ReadCardRow(context_, ProgramBank(), region).Items();
+    const std::vector<std::string> read = ReadCardRow(context_, bank_, region).Items();
     if (read != Codes(cards))
       Fault(std::string(name) + " reads " + Join(read) + " for " + Join(Codes(cards)));
   }
@@ -58,30 +80,30 @@ class Checker {
  private:
   void Fault(std::string s) { faults_.push_back(std::move(s)); }
 
-  BitmapView context_;
+  ImageView context_;
+  const TemplateBank& bank_;
   std::vector<std::string>& faults_;
 };
 
 }  // namespace
-
-void BitmapView::CaptureRegion(const Rect& region) {
-  ScratchBitmap.Resize(region.Width(), region.Height());
-  CopyRect(ScratchBitmap, {0, 0}, image_, region);
-}
-
-void BitmapView::Stamp(const Bitmap& picture, Point at) {
-  if (!writable_) throw std::logic_error("stamp into a picture lent read-only");
-  CopyRect(*writable_, at, picture, Rect{0, 0, picture.Width(), picture.Height()});
-}
 
 const TemplateBank& ProgramBank() {
   static const TemplateBank bank = BuildTemplateBank(LoadProgramPictures().imgTemplet);
   return bank;
 }
 
-std::vector<std::string> ReadBackFaults(const Bitmap& image, const TableState& t) {
+TemplateBank CornerBank(const Bitmap& cards) {
+  Bitmap strip(kCellWidth * kCardCount, kCellHeight);
+  for (int k = 0; k < kCardCount; ++k)
+    CopyRect(strip, {kCellWidth * k, 0}, cards,
+             Rect{kCardWidth * k, 0, kCardWidth * k + kCellWidth, kCellHeight});
+  return BuildTemplateBank(strip);
+}
+
+std::vector<std::string> ReadBackFaults(const Bitmap& image, const TableState& t,
+                                        const TemplateBank& bank) {
   std::vector<std::string> faults;
-  Checker c(image, faults);
+  Checker c(image, bank, faults);
   const ProbePoints probes = ComputeProbePoints(image.Width());
   c.Probe("DealProbe", probes.DealProbe, DealProbeBlack(t));
   c.Probe("the pixel below DealProbe", {probes.DealProbe.x, probes.DealProbe.y + 1},
@@ -112,4 +134,4 @@ std::vector<std::string> ReadBackFaults(const Bitmap& image, const TableState& t
   return faults;
 }
 
-}  // namespace vantrel::sim::test
+}  // namespace vantrel::sim

@@ -1,0 +1,58 @@
+// The deal check: seeded deals of the simulated game played one after the other, every frame
+// painted, shown to the shell as one repaint and its tracker step set beside the ground truth;
+// optionally every painted frame also read back through the row reader and the hand-size gauge
+// (the painter's own check). `vantrel check` and the long check both walk deals this way.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "recognition/fingerprint.h"
+#include "resources/program_pictures.h"
+#include "simulator/table_painter.h"
+#include "tracking/tracker_snapshot.h"
+
+namespace vantrel {
+
+// What the check runs with; everything is lent and must outlive the run.
+struct DealCheckSetup {
+  const ProgramPictures& pictures;
+  const TemplateBank& bank;  // the tracker's templates
+  const sim::TablePainter& painter;
+  // The templates of the painted art for the read-back; none for no read-back.
+  const TemplateBank* read_back = nullptr;
+};
+
+// One frame that failed: the tracker and the truth after its step, and what went wrong.
+struct FrameFault {
+  int deal = 0;             // 0 for the empty table before the first deal
+  int frame_in_deal = 0;    // from 1
+  long frame = 0;           // counted over the whole run, the table before the first deal is 0
+  TrackerSnapshot tracker;  // after the step
+  TrackerSnapshot truth;
+  // "tracker's UnseenList differs from the truth", then the read-back's faults.
+  std::vector<std::string> faults;
+};
+
+struct DealCheckTotals {
+  long frames = 0;  // every frame, the table before the first deal too
+  long failed = 0;
+};
+
+struct DealCheckReports {
+  std::function<void(const FrameFault&)> fault;  // each failing frame
+  // After each deal (from 1) with the totals so far.
+  std::function<void(int deal, const DealCheckTotals&)> deal_done;
+};
+
+// Plays `deals` deals from `seed` after the table before the first deal.
+DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, int deals,
+                             const DealCheckReports& reports);
+
+// The fields in which two tracker states differ, as "tracker's NAME differs from the truth".
+std::vector<std::string> DifferingFields(const TrackerSnapshot& tracker,
+                                         const TrackerSnapshot& truth);
+
+}  // namespace vantrel

@@ -1,0 +1,28 @@
+// What the tracker may read on a painted table, checked against what was painted: the deal probe
+// and the pixel below it, the three play probes, the logo's place, every row of face-up cards
+// through the row reader and both stacks of backs through the hand-size gauge. The painter's
+// tests use it, and the deal check's read-back over many deals.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "recognition/fingerprint.h"
+#include "simulator/table_state.h"
+
+namespace vantrel::sim {
+
+// The template bank of the program's own template strip, built once.
+const TemplateBank& ProgramBank();
+
+// The template bank of an art's own corners: cell k is the top-left corner of face k of
+// `cards` (the TablePictures form: 55 cards of kCardWidth x kCardHeight side by side).
+TemplateBank CornerBank(const Bitmap& cards);
+
+// Every way in which `image` fails to show `table` as the tracker reads it, its cards read with
+// `bank` (the templates of the art it was painted with); empty when it shows it exactly.
+std::vector<std::string> ReadBackFaults(const Bitmap& image, const TableState& table,
+                                        const TemplateBank& bank = ProgramBank());
+
+}  // namespace vantrel::sim
