@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "graphics/path_text.h"
 #include "resources/table_pictures.h"
 #include "tools/sim_replay/sim_replay.h"
 #include "tools/vantrel/command_line.h"
@@ -79,7 +80,7 @@ int RunDemo(const std::vector<std::string>& args) {
     const cli::Recogniser recogniser;
     const sim::TablePainter painter(LoadTablePictures());
     SimulatedReplay replay(recogniser.pictures, recogniser.bank, painter);
-    cli::OutputFolder folder(out, cli::OutputFolder::Existing::kReplaceFiles);
+    cli::OutputFolder folder(PathFromUtf8(out), cli::OutputFolder::Existing::kReplaceFiles);
     const std::vector<sim::Frame> frames = sim::PlayDeals(seed, 1);
     int mismatches = 0;
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -95,7 +96,7 @@ int RunDemo(const std::vector<std::string>& args) {
     folder.Commit();
     std::cout << "\nThe tracker agreed with the game's own account at "
               << frames.size() - mismatches << " of " << frames.size() << " steps.\n"
-              << "Pictures: " << std::filesystem::absolute(folder.Path()).string()
+              << "Pictures: " << Utf8Text(std::filesystem::absolute(folder.Path()))
               << "/: " << cli::StepPictureName("window", 1) << " .. "
               << cli::StepPictureName("window", static_cast<int>(frames.size()))
               << " show the game window with the overlay, overlay-*.png the strip alone.\n";
