@@ -7,14 +7,13 @@
 // captured rows into one buffer that the whole row reuses, and looked up in the bank. The bytes
 // are exactly those MatchCardCell fingerprints for a fresh cut of the corner (two-colour rule,
 // white beyond the capture, pixel (0, 0) black; graphics/bmp_form.h for the layout), so the codes
-// are the same, without a cell image, a copy of its pixels or an allocation per card. Relies on
-// the GNU vector extension of g++ and clang, which every build here compiles with.
+// are the same, without a cell image, a copy of its pixels or an allocation per card. The rows
+// are packed by the form's own row packer, the one WriteTwoColourBmp uses.
 #include "recognition/card_row_reader.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,10 +30,9 @@ constexpr int kRaise = 20;
 
 // The BMP form of a 20 x 30 cell: a 62-byte header, then 30 rows of 4 bytes, bottom row first;
 // 20 pixel bits to a row, leftmost first, white 1, and 12 bits of zero padding.
-constexpr std::size_t kFormHeader = 62;
-constexpr std::size_t kFormStride = 4;
+constexpr std::size_t kFormHeader = kTwoColourBmpHeader;
+constexpr std::size_t kFormStride = TwoColourBmpStride(kCellWidth);
 constexpr std::size_t kFormSize = kFormHeader + kFormStride * kCellHeight;
-static_assert(kCellWidth == 20, "a cell row packs as five groups of four pixels");
 
 using CellForm = std::array<std::uint8_t, kFormSize>;
 
@@ -72,32 +70,6 @@ const std::string& CodeOf(int index) {
   return codes[index + 1];
 }
 
-// Four pixels at a time: all ones in a lane where the pixel is white, zero elsewhere. Written with
-// the compiler's vector types, so that a row of the cell takes a handful of vector compares
-// instead of twenty branches, which glyphs would make unpredictable.
-using Lanes = std::uint32_t __attribute__((vector_size(16)));
-
-inline Lanes WhiteLanes(const Colour* in) {
-  Lanes v;
-  std::memcpy(&v, in, sizeof v);
-  return reinterpret_cast<Lanes>(v == Lanes{kWhite, kWhite, kWhite, kWhite});
-}
-
-// Packs the 20 pixels of a cell row into its three bytes of the BMP form: pixel i goes to bit
-// 7 - i % 8 of byte i / 8, and each lane of a group of four carries its pixel's bit already in
-// place within the three bytes, so one OR across the lanes gives all of them.
-void PackCellRow(const Colour* in, std::uint8_t* row) {
-  const Lanes bits = (WhiteLanes(in) & Lanes{0x80, 0x40, 0x20, 0x10}) |
-                     (WhiteLanes(in + 4) & Lanes{0x08, 0x04, 0x02, 0x01}) |
-                     (WhiteLanes(in + 8) & Lanes{0x8000, 0x4000, 0x2000, 0x1000}) |
-                     (WhiteLanes(in + 12) & Lanes{0x0800, 0x0400, 0x0200, 0x0100}) |
-                     (WhiteLanes(in + 16) & Lanes{0x800000, 0x400000, 0x200000, 0x100000});
-  const std::uint32_t packed = bits[0] | bits[1] | bits[2] | bits[3];
-  row[0] = static_cast<std::uint8_t>(packed);
-  row[1] = static_cast<std::uint8_t>(packed >> 8);
-  row[2] = static_cast<std::uint8_t>(packed >> 16);
-}
-
 class Capture {
  public:
   Capture(CaptureContext& context, const Rect& region)
@@ -109,9 +81,9 @@ class Capture {
   int Height() const { return height_; }
   bool Black(int x, int y) const { return pixels_.Pixel(x, y) == kBlack; }
 
-  // The card index whose template fingerprint equals that of the cell with its top-left corner
-  // at (x, y), or -1. `form` starts as White().form; its pixel rows are overwritten.
-  int MatchCell(const TemplateBank& bank, int x, int y, CellForm& form) const {
+  // The fingerprint of the cell with its top-left corner at (x, y). `form` starts as
+  // White().form; its pixel rows are overwritten.
+  std::uint32_t CellFingerprint(int x, int y, CellForm& form) const {
     const bool columns_inside = x >= 0 && x <= width_ - kCellWidth;
     for (int r = 0; r < kCellHeight; ++r) {
       std::uint8_t* row = form.data() + kFormHeader + kFormStride * (kCellHeight - 1 - r);
@@ -119,25 +91,31 @@ class Capture {
       if (sy < 0 || sy >= height_) {
         std::copy_n(White().form.data() + kFormHeader, kFormStride, row);
       } else if (columns_inside) {
-        PackCellRow(pixels_.Row(sy) + x, row);
+        PackTwoColourRow(pixels_.Row(sy) + x, kCellWidth, row);
       } else {
         // Beyond the left or right border, wholly or in part: there the cell is white.
         Colour px[kCellWidth];
         for (int i = 0; i < kCellWidth; ++i) {
           px[i] = pixels_.Contains(x + i, sy) ? pixels_.Pixel(x + i, sy) : kWhite;
         }
-        PackCellRow(px, row);
+        PackTwoColourRow(px, kCellWidth, row);
       }
     }
     // The cell's pixel (0, 0), the top row's first bit, is always black.
     form[kFormHeader + kFormStride * (kCellHeight - 1)] &= 0x7F;
     std::uint32_t reg = White().header_register;
     CrcUpdate(form.data() + kFormHeader, kFormSize - kFormHeader, reg);
-    const std::uint32_t f = ~reg;
-    for (int k = 0; k < kCardCount; ++k) {
-      if (bank.TemplateCrcs[k] == f) return k;
-    }
-    return -1;
+    return ~reg;
+  }
+
+  // The cell itself, cut as MatchCardCell expects one: white beyond the capture, two-coloured,
+  // pixel (0, 0) black.
+  Bitmap Cell(int x, int y) const {
+    Bitmap cell(kCellWidth, kCellHeight);
+    CopyRect(cell, {0, 0}, pixels_, Rect{x, y, x + kCellWidth, y + kCellHeight});
+    cell.ReduceToTwoColours();
+    cell.SetPixel(0, 0, kBlack);
+    return cell;
   }
 
  private:
@@ -146,10 +124,11 @@ class Capture {
   const Bitmap& pixels_;
 };
 
-}  // namespace
-
-CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Rect& region) {
-  const Capture p(context, region);
+// The walk both readers share. Calls cut(x, y) with the capture coordinates of each cell's
+// top-left corner, left to right, and returns whether an edge column was found: without one the
+// walk still cuts its one cell, at the capture's right border, where no card is.
+template <typename Cut>
+bool WalkRow(const Capture& p, Cut&& cut) {
   const int w = p.Width();
   const int mid = p.Height() / 2;
   // An edge column has a vertical black run of at least two pixels through the middle row.
@@ -179,16 +158,46 @@ CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Re
   } while (p.Black(left, y) && y > 0);
   y += 1;
 
-  CodeList codes;
-  CellForm form = White().form;
   int x = left;
   do {
     if (p.Black(x, y - 1)) y -= kRaise;
     if (!p.Black(x, y + 1)) y += kRaise;
-    codes.Append(CodeOf(p.MatchCell(bank, x, y, form)));
+    cut(x, y);
     x += kFanStep;
   } while (x <= right - kLastCardReach);
+  return left < w;
+}
+
+}  // namespace
+
+CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Rect& region) {
+  const Capture p(context, region);
+  CodeList codes;
+  CellForm form = White().form;
+  WalkRow(p, [&](int x, int y) {
+    const std::uint32_t f = p.CellFingerprint(x, y, form);
+    int index = -1;
+    for (int k = 0; k < kCardCount; ++k) {
+      if (bank.TemplateCrcs[k] == f) {
+        index = k;
+        break;
+      }
+    }
+    codes.Append(CodeOf(index));
+  });
   return codes;
+}
+
+std::vector<CardCorner> FindCardCorners(CaptureContext& context, const Rect& region) {
+  const Capture p(context, region);
+  std::vector<CardCorner> corners;
+  CellForm form = White().form;
+  const bool found = WalkRow(p, [&](int x, int y) {
+    corners.push_back(
+        {p.Cell(x, y), p.CellFingerprint(x, y, form), Point{region.Left + x, region.Top + y}});
+  });
+  if (!found) corners.clear();
+  return corners;
 }
 
 int CountHandCards(CaptureContext& context, const Rect& region) {

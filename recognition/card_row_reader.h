@@ -1,7 +1,11 @@
-// Two measurements on one snapshot of a region of the game window: the codes of a fanned row of
-// face-up cards, read left to right, and the number of cards in a vertical stack of backs. Both
-// capture the region into the context's ScratchBitmap first and then read only that copy.
+// Measurements on one snapshot of a region of the game window: the codes of a fanned row of
+// face-up cards, read left to right; the same row's card corners themselves, for learning a
+// client's card faces without templates; and the number of cards in a vertical stack of backs.
+// Each captures the region into the context's ScratchBitmap first and then reads only that copy.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "capture/capture_context.h"
 #include "graphics/geometry.h"
@@ -13,6 +17,17 @@ namespace vantrel {
 // The codes of the cards in `region`, left to right, "-1" for a corner that matches no template.
 // Never empty: a region without cards gives the single code "-1".
 CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Rect& region);
+
+// A card corner as the row reader cuts it.
+struct CardCorner {
+  Bitmap cell;                // 20 x 30, two-coloured, pixel (0, 0) black
+  std::uint32_t fingerprint;  // the cell's, as MatchCardCell takes it
+  Point at;                   // the cell's top-left corner in window coordinates
+};
+
+// The corners ReadCardRow reads in `region`, left to right, one per code it would give; none
+// when the region has no edge column (where ReadCardRow gives its single "-1").
+std::vector<CardCorner> FindCardCorners(CaptureContext& context, const Rect& region);
 
 // The number of backs in the vertical stack through the region's centre column: the first back
 // spans 77 rows there and each further one adds 6. 0 or less when there is no stack.

@@ -1,6 +1,7 @@
 // The two-colour BMP form, CRC-32 and card matching, on small synthetic cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "graphics/bmp_form.h"
@@ -61,6 +62,54 @@ TEST(BmpForm, EmptyImageHasEmptyFormAndFingerprintZero) {
   WriteTwoColourBmp(empty, form);
   EXPECT_TRUE(form.empty());
   EXPECT_EQ(GetCardFingerprint(empty), 0u);
+}
+
+// The form's rows by the plain rule, a bit a pixel: white 1, any other colour 0, leftmost pixel
+// the most significant bit, (width + 7) / 8 bytes.
+std::vector<std::uint8_t> PlainRow(const Colour* in, int width) {
+  std::vector<std::uint8_t> row((width + 7) / 8, 0);
+  for (int i = 0; i < width; ++i) {
+    if (in[i] == kWhite) row[i / 8] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
+  }
+  return row;
+}
+
+TEST(BmpForm, RowsOfEveryWidthPackAsThePlainRuleAndKeepTheirPadding) {
+  std::uint32_t seed = 99;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  const Colour inks[] = {kBlack, Rgb(200, 0, 0), Rgb(255, 255, 254), kInvalidColour};
+  for (int width : {1, 3, 4, 5, 7, 8, 9, 12, 19, 20, 21, 24, 31, 32, 33, 36, 40, 63, 64, 65, 100}) {
+    for (int height : {1, 2, 5}) {
+      Bitmap picture(width, height);
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          if (next() % 2) picture.SetPixel(x, y, inks[next() % 4]);
+        }
+      }
+      // The packer on the colour rows, with padding bytes that must stay as they were.
+      for (int y = 0; y < height; ++y) {
+        std::vector<std::uint8_t> row(TwoColourBmpStride(width) + 2, 0xA5);
+        PackTwoColourRow(picture.Row(y), width, row.data());
+        const std::vector<std::uint8_t> plain = PlainRow(picture.Row(y), width);
+        EXPECT_TRUE(std::equal(plain.begin(), plain.end(), row.begin())) << width << " " << y;
+        EXPECT_TRUE(std::all_of(row.begin() + plain.size(), row.end(), [](std::uint8_t b) {
+          return b == 0xA5;
+        })) << width;
+      }
+      // The whole form of the two-coloured picture: rows bottom-up, padding zero.
+      picture.ReduceToTwoColours();
+      std::vector<std::uint8_t> form;
+      WriteTwoColourBmp(picture, form);
+      const std::size_t stride = TwoColourBmpStride(width);
+      ASSERT_EQ(form.size(), kTwoColourBmpHeader + stride * height) << width;
+      for (int y = 0; y < height; ++y) {
+        std::vector<std::uint8_t> expected = PlainRow(picture.Row(y), width);
+        expected.resize(stride, 0);
+        const auto stored = form.begin() + kTwoColourBmpHeader + stride * (height - 1 - y);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), stored)) << width << " " << y;
+      }
+    }
+  }
 }
 
 TEST(Fingerprint, OnlyExactWhiteStaysWhite) {

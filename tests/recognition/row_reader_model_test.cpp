@@ -1,10 +1,12 @@
 // The row reader against a plain model of its rules: every cell cut as a fresh 20 x 30 image and
 // given to MatchCardCell. The reader itself fingerprints corners straight from the capture, so
 // this pins the two to the same codes on pictures full of edges, raised runs, real card corners,
-// near-white tones and cells that reach past the capture.
+// near-white tones and cells that reach past the capture; and the corner finder to the same
+// cells, fingerprints and places.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "capture/still_image_context.h"
 #include "recognition/card_row_reader.h"
@@ -13,7 +15,14 @@
 namespace vantrel {
 namespace {
 
-CodeList ModelReadCardRow(CaptureContext& context, const TemplateBank& bank, const Rect& region) {
+// The cells the model cuts, fresh and in colour, with their top-left corners in the capture.
+struct ModelRow {
+  bool edge_found = false;
+  std::vector<Bitmap> cells;
+  std::vector<Point> at;
+};
+
+ModelRow ModelWalk(CaptureContext& context, const Rect& region) {
   context.CaptureRegion(region);
   const Bitmap& p = context.Scratch();
   const int w = region.Width(), mid = region.Height() / 2;
@@ -34,16 +43,26 @@ CodeList ModelReadCardRow(CaptureContext& context, const TemplateBank& bank, con
     if (!black(left, y) || y <= 0) break;
   }
   y += 1;
-  CodeList codes;
+  ModelRow row;
+  row.edge_found = left < w;
   int x = left;
   do {
     if (black(x, y - 1)) y -= 20;
     if (!black(x, y + 1)) y += 20;
     Bitmap cell(kCellWidth, kCellHeight);
     CopyRect(cell, {0, 0}, p, Rect{x, y, x + kCellWidth, y + kCellHeight});
-    codes.Append(CardCode(MatchCardCell(bank, cell)));
+    row.cells.push_back(cell);
+    row.at.push_back({x, y});
     x += 20;
   } while (x <= right - 76);
+  return row;
+}
+
+CodeList ModelReadCardRow(CaptureContext& context, const TemplateBank& bank, const Rect& region) {
+  CodeList codes;
+  for (Bitmap cell : ModelWalk(context, region).cells) {
+    codes.Append(CardCode(MatchCardCell(bank, cell)));
+  }
   return codes;
 }
 
@@ -56,7 +75,7 @@ TEST(ReadCardRow, AgreesWithThePlainModelOnRandomPictures) {
     return static_cast<int>((state >> 33) % bound);
   };
   const Colour tones[] = {kBlack, kWhite, kWhite, Rgb(255, 251, 240), Rgb(200, 0, 0)};
-  int recognised = 0;
+  int recognised = 0, found = 0;
   for (int round = 0; round < 1500; ++round) {
     const int width = 1 + next(520), height = 1 + next(140);
     Bitmap picture(width, height, next(2) ? kWhite : Rgb(34, 112, 62));
@@ -78,8 +97,27 @@ TEST(ReadCardRow, AgreesWithThePlainModelOnRandomPictures) {
     ASSERT_EQ(got, expected) << "round " << round << ": " << got.CommaText() << " vs "
                              << expected.CommaText();
     for (const std::string& code : got) recognised += code != "-1";
+
+    const ModelRow model = ModelWalk(context, region);
+    const std::vector<CardCorner> corners = FindCardCorners(context, region);
+    if (!model.edge_found) {
+      ASSERT_TRUE(corners.empty()) << "round " << round;
+      continue;
+    }
+    ASSERT_EQ(corners.size(), model.cells.size()) << "round " << round;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      Bitmap cell = model.cells[i];
+      cell.ReduceToTwoColours();
+      cell.SetPixel(0, 0, kBlack);
+      ASSERT_EQ(corners[i].cell, cell) << "round " << round << ", corner " << i;
+      ASSERT_EQ(corners[i].fingerprint, GetCardFingerprint(cell)) << "round " << round;
+      ASSERT_EQ(corners[i].at, (Point{region.Left + model.at[i].x, region.Top + model.at[i].y}))
+          << "round " << round;
+      ++found;
+    }
   }
   EXPECT_GT(recognised, 1000);  // the pictures really hold readable corners
+  EXPECT_GT(found, 1000);
 }
 
 }  // namespace

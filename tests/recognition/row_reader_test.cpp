@@ -55,6 +55,16 @@ class RowReaderTable : public ::testing::Test {
     return ReadCardRow(context, *bank_, region).Items();
   }
 
+  // The fingerprints of the corners found in the region, left to right.
+  static std::vector<std::uint32_t> CornerFingerprints(const Bitmap& table, const Rect& region) {
+    StillImageContext context(table);
+    std::vector<std::uint32_t> fingerprints;
+    for (const CardCorner& corner : FindCardCorners(context, region)) {
+      fingerprints.push_back(corner.fingerprint);
+    }
+    return fingerprints;
+  }
+
   static TablePictures* pictures_;
   static TemplateBank* bank_;
 };
@@ -106,11 +116,15 @@ TEST_F(RowReaderTable, ReadsEveryHandOfOneToTwentyCardsWithRaisedAndLoweredCards
       const int width = 20 * (n - 1) + kCardWidth;
       const int left = OwnHandRect.Left + (OwnHandRect.Width() - width) / 2;
       std::vector<std::string> expected;
+      std::vector<std::uint32_t> fingerprints;
       for (int i = 0; i < n; ++i) {
         PutCard(table, deck[i], left + 20 * i, up[i] ? 555 : 575);
         expected.push_back(CardCode(deck[i]));
+        fingerprints.push_back(bank_->TemplateCrcs[deck[i]]);
       }
       EXPECT_EQ(Read(table, OwnHandRect), expected)
+          << "n = " << n << ", pattern " << static_cast<int>(pattern);
+      EXPECT_EQ(CornerFingerprints(table, OwnHandRect), fingerprints)
           << "n = " << n << ", pattern " << static_cast<int>(pattern);
     }
   }
@@ -135,6 +149,7 @@ TEST_F(RowReaderTable, RowsWithoutCardsGiveOneUnrecognisedCode) {
   const Bitmap table = Table();
   for (const Rect& r : {OwnHandRect, LeftPlayRect, RightPlayRect, BottomRect2}) {
     EXPECT_EQ(Read(table, r), std::vector<std::string>{"-1"});
+    EXPECT_TRUE(CornerFingerprints(table, r).empty());
   }
   // Wholly outside the picture, and partly outside: nothing outside counts as black.
   EXPECT_EQ(Read(table, Rect{990, 700, 1400, 900}), std::vector<std::string>{"-1"});

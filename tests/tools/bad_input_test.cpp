@@ -17,6 +17,9 @@
 #include "graphics/bmp_file.h"
 #include "graphics/image_files.h"
 #include "graphics/png_file.h"
+#include "resources/table_pictures.h"
+#include "simulator/game.h"
+#include "simulator/table_painter.h"
 #include "tests/tools/tool_runner.h"
 
 namespace vantrel {
@@ -119,6 +122,16 @@ class BadInput : public ::testing::Test {
     fs::create_directory(Picture("folder.png"));
   }
 
+  // A dealt frame of the simulated game, whose corners the built-in strip knows.
+  std::string DealtFrame() const {
+    const std::string file = Picture("dealt.png");
+    if (!fs::exists(file)) {
+      const sim::TablePainter painter(LoadTablePictures());
+      SaveImageFile(file, painter.PaintWindow(sim::Game(3).NextDeal().front().table));
+    }
+    return file;
+  }
+
   std::string Picture(const std::string& name) const { return (pictures_ / name).string(); }
 
   // A fresh folder for one case.
@@ -182,6 +195,11 @@ TEST_F(BadInput, PicturesThatCannotBeReadAreRefusedByEveryReader) {
     const std::string picture = Picture(p.name);
     cases.push_back({{"read-row", picture, "0", "0", "10", "10"}, picture, p.fault, pictures_});
     cases.push_back({{"count-hand", picture, "0", "0", "10", "10"}, picture, p.fault, pictures_});
+    const fs::path learn = CaseFolder();
+    cases.push_back({{"learn", "--out", (learn / "out").string(), DealtFrame(), picture},
+                     picture,
+                     p.fault,
+                     learn});
     // The bad picture as the second frame: the first step is reported, nothing is written.
     const fs::path folder = CaseFolder();
     cases.push_back({{"replay", "--out", (folder / "out").string(), Picture("good.png"), picture},
@@ -222,8 +240,11 @@ TEST_F(BadInput, RegionsThatHoldNoPixelOfThePictureAreRefused) {
 TEST_F(BadInput, OutputFoldersThatCannotTakeTheOutputLeaveNothingBehind) {
   const std::string good = Picture("good.png");
   std::vector<Case> cases;
-  for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
-           {"replay", good, "--out"}, {"demo", "--out"}, {"sim", "--seed", "1", "--out"}}) {
+  for (const std::vector<std::string>& command :
+       std::vector<std::vector<std::string>>{{"replay", good, "--out"},
+                                             {"demo", "--out"},
+                                             {"sim", "--seed", "1", "--out"},
+                                             {"learn", DealtFrame(), "--out"}}) {
     const auto with_out = [&command](const fs::path& out) {
       std::vector<std::string> args = command;
       args.push_back(out.string());
@@ -252,7 +273,8 @@ TEST_F(BadInput, AFolderInTheWayOfOneOutputFileKeepsAllOfThemOut) {
     std::ofstream(folder / "out" / "keep.txt") << "mine";
     return folder;
   };
-  const fs::path replay = occupied("window-0002.png"), demo = occupied("overlay-0003.png");
+  const fs::path replay = occupied("window-0002.png"), demo = occupied("overlay-0003.png"),
+                 learn = occupied("sheet.png");
   Check({
       {{"replay", "--out", (replay / "out").string(), good, good, good},
        (replay / "out" / "window-0002.png").string(),
@@ -264,7 +286,86 @@ TEST_F(BadInput, AFolderInTheWayOfOneOutputFileKeepsAllOfThemOut) {
        "a folder of that name is in the way",
        demo,
        true},
+      {{"learn", "--out", (learn / "out").string(), DealtFrame()},
+       (learn / "out" / "sheet.png").string(),
+       "a folder of that name is in the way",
+       learn},
   });
+}
+
+TEST_F(BadInput, LearnRefusesLabelsAndHandsThatCannotServeByTheirLine) {
+  const std::string frame = DealtFrame();
+  // A first run's output, which every refused run must leave as it is.
+  const fs::path first = root_.Path() / "first";
+  ASSERT_EQ(RunTool({"learn", "--out", first.string(), frame}).exit_code, 0);
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(first / "labels.txt");
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+  ASSERT_GE(lines.size(), 17u);
+  // "1 10643fb3 06 # dealt.png OwnHandRect": the fingerprint of a line, and the line relabelled.
+  const auto fingerprint = [&lines](int i) { return lines[i].substr(lines[i].find(' ') + 1, 8); };
+  const auto relabel = [&](int i, const std::string& label) {
+    return std::to_string(i + 1) + " " + fingerprint(i) + " " + label + " # note";
+  };
+  const struct {
+    std::vector<std::string> labels;  // the file's lines; none: no --labels
+    std::vector<std::string> hand;    // --hand's names; none: no --hand
+    int named_line;                   // the line the fault names; 0: the picture
+    const char* fault;
+  } kCases[] = {
+      {{relabel(0, "AS"), relabel(1, "黑桃A")}, {}, 2, "is the label of corner"},
+      {{relabel(0, "AS"), relabel(1, "KS"), "3 " + fingerprint(0) + " QS"},
+       {},
+       3,
+       "a corner is one card"},
+      {{relabel(0, "AS"), relabel(1, "XX")}, {}, 2, "unknown card name 'XX'"},
+      {{relabel(0, "11S")}, {}, 1, "unknown card name '11S'"},
+      {{relabel(0, "AS"), "2 " + fingerprint(1)}, {}, 2, "not a line of the form"},
+      {{relabel(0, "AS"), "2 " + fingerprint(1) + " KS extra # note"},
+       {},
+       2,
+       "not a line of the form"},
+      {{"x " + fingerprint(0) + " AS"}, {}, 1, "not a line of the form"},
+      {{"1 " + fingerprint(0).substr(1) + " AS"}, {}, 1, "not a line of the form"},
+      {{"1 " + fingerprint(0).substr(1) + "g AS"}, {}, 1, "not a line of the form"},
+      {{}, {"AS KS QS"}, 0, "--hand gives 3 names, but the own hand shows 17 card corners"},
+      {{}, {"AS KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S AH KH QH 王"}, 0, "unknown card name '王'"},
+      {{}, {"AS AS KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S AH KH QH"}, 0, "a card has one corner"},
+  };
+  std::vector<Case> cases;
+  for (const auto& c : kCases) {
+    const fs::path folder = CaseFolder();
+    fs::copy(first, folder / "out");
+    std::vector<std::string> args = {"learn", "--out", (folder / "out").string()};
+    const std::string labels = (folder / "labels.txt").string();
+    if (!c.labels.empty()) {
+      std::ofstream file(labels, std::ios::binary);
+      for (const std::string& line : c.labels) file << line << '\n';
+      args.insert(args.end(), {"--labels", labels});
+    }
+    if (!c.hand.empty()) args.insert(args.end(), {"--hand", frame, c.hand.front()});
+    args.push_back(frame);
+    const std::string named = c.named_line ? labels + ":" + std::to_string(c.named_line) : frame;
+    cases.push_back({args, named, c.fault, folder});
+  }
+  // A labels file that is not there, a template strip that cannot serve, and pictures without
+  // a card corner.
+  const fs::path folder = CaseFolder();
+  fs::copy(first, folder / "out");
+  const std::string out = (folder / "out").string();
+  const std::string strip = (folder / "strip.bmp").string();
+  SaveImageFile(strip, Bitmap(1000, 30));
+  cases.push_back({{"learn", "--out", out, "--labels", (folder / "none.txt").string(), frame},
+                   (folder / "none.txt").string(),
+                   "cannot be read",
+                   folder});
+  cases.push_back({{"learn", "--out", out, "--templates", strip, frame},
+                   strip,
+                   "not a usable template strip: 大小为 1000×30，应为 1080×30",
+                   folder});
+  Check(cases);
 }
 
 }  // namespace

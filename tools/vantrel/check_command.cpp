@@ -11,6 +11,7 @@
 #include "tools/vantrel/commands.h"
 #include "tools/vantrel/replay_output.h"
 #include "tools/vantrel/state_json.h"
+#include "tools/vantrel/template_option.h"
 
 namespace vantrel {
 namespace {
@@ -47,8 +48,10 @@ int RunCheck(const std::vector<std::string>& args) {
   app.add_option("--deals", deals, "how many deals")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  std::string templates;
+  cli::AddTemplatesOption(app, templates);
   return cli::Run(app, args, [&] {
-    const cli::Recogniser recogniser;
+    const cli::Recogniser recogniser(templates);
     const sim::TablePainter painter(LoadTablePictures());
     SimulatedReplay replay(recogniser.pictures, recogniser.bank, painter);
     // Measured once the first deal has made everything a deal needs, so that growth shows.

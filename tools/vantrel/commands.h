@@ -13,5 +13,6 @@ int RunCountHand(const std::vector<std::string>& args);
 int RunReplay(const std::vector<std::string>& args);
 int RunDemo(const std::vector<std::string>& args);
 int RunCheck(const std::vector<std::string>& args);
+int RunLearn(const std::vector<std::string>& args);
 
 }  // namespace vantrel

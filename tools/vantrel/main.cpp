@@ -32,6 +32,8 @@ constexpr Subcommand kSubcommands[] = {
     {"demo", "play a simulated deal through the tracker and write its pictures", vantrel::RunDemo},
     {"check", "compare the tracker with the simulated game's truth over many deals",
      vantrel::RunCheck},
+    {"learn", "learn the card faces of the player's own game from pictures of it",
+     vantrel::RunLearn},
 };
 
 void PrintUsage(std::ostream& out) {

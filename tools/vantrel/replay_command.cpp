@@ -14,6 +14,7 @@
 #include "tools/vantrel/output_folder.h"
 #include "tools/vantrel/replay_output.h"
 #include "tools/vantrel/state_json.h"
+#include "tools/vantrel/template_option.h"
 
 namespace vantrel {
 
@@ -26,6 +27,7 @@ int RunReplay(const std::vector<std::string>& args) {
   std::string out;
   std::vector<int> client;
   std::vector<std::string> frames;
+  std::string templates;
   app.add_flag("--json", json,
                "after each step print one JSON object: step, frame and the tracker state");
   app.add_option("--out", out,
@@ -35,11 +37,12 @@ int RunReplay(const std::vector<std::string>& args) {
                  "the client area in the pictures, LEFT TOP RIGHT BOTTOM in window coordinates "
                  "(default: the simulated game's)")
       ->expected(4);
+  cli::AddTemplatesOption(app, templates);
   app.add_option("FRAME", frames, "pictures of the game window, one per repaint")->required();
   return cli::Run(app, args, [&] {
     const Rect client_area = client.empty() ? sim::WindowFrame{}.Client()
                                             : Rect{client[0], client[1], client[2], client[3]};
-    const cli::Recogniser recogniser;
+    const cli::Recogniser recogniser(templates);
     StillImageShell shell(recogniser.pictures, recogniser.bank);
     std::optional<cli::OutputFolder> folder;
     if (!out.empty()) folder.emplace(PathFromUtf8(out), cli::OutputFolder::Existing::kReplaceFiles);

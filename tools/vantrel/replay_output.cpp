@@ -3,10 +3,12 @@
 
 #include <cstdio>
 
+#include "tools/vantrel/template_option.h"
+
 namespace vantrel::cli {
 
-Recogniser::Recogniser()
-    : pictures(LoadProgramPictures()), bank(BuildTemplateBank(pictures.imgTemplet)) {}
+Recogniser::Recogniser(const std::string& templates)
+    : pictures(LoadProgramPictures()), bank(BuildTemplateBank(LoadTemplates(templates))) {}
 
 std::string StepPictureName(const std::string& kind, int step) {
   char number[16];

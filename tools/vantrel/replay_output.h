@@ -1,5 +1,6 @@
-// What the replaying subcommands share: the pictures and template bank the program carries, the
-// pictures of one step, and a few words on the tracker state.
+// What the replaying subcommands share: the pictures the program carries and a template bank
+// (the built-in one or a learned strip's), the pictures of one step, and a few words on the
+// tracker state.
 #pragma once
 
 #include <string>
@@ -12,7 +13,8 @@
 namespace vantrel::cli {
 
 struct Recogniser {
-  Recogniser();
+  // `templates`: a learned strip's file (see template_option.h), or empty for the built-in one.
+  explicit Recogniser(const std::string& templates = "");
   ProgramPictures pictures;
   TemplateBank bank;
 };

@@ -6,9 +6,9 @@
 #include "graphics/image_files.h"
 #include "graphics/path_text.h"
 #include "recognition/card_row_reader.h"
-#include "resources/program_pictures.h"
 #include "tools/vantrel/command_line.h"
 #include "tools/vantrel/commands.h"
+#include "tools/vantrel/template_option.h"
 
 namespace vantrel {
 namespace {
@@ -56,9 +56,11 @@ int RunReadRow(const std::vector<std::string>& args) {
       "vantrel read-row");
   RegionArgs a;
   AddRegionArgs(app, a);
+  std::string templates;
+  cli::AddTemplatesOption(app, templates);
   return cli::Run(app, args, [&] {
     StillImageContext context = OpenPicture(a);
-    const TemplateBank bank = BuildTemplateBank(LoadProgramPictures().imgTemplet);
+    const TemplateBank bank = BuildTemplateBank(cli::LoadTemplates(templates));
     std::cout << ReadCardRow(context, bank, a.region).CommaText() << '\n';
     return cli::kSuccess;
   });

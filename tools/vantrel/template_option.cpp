@@ -1,0 +1,26 @@
+// The learned strip is checked by the recognition core's own rule, so the tool refuses exactly
+// the files Vantrel.exe would refuse.
+#include "tools/vantrel/template_option.h"
+
+#include "graphics/image_files.h"
+#include "recognition/template_strip.h"
+#include "resources/program_pictures.h"
+#include "tools/vantrel/command_line.h"
+
+namespace vantrel::cli {
+
+void AddTemplatesOption(CLI::App& app, std::string& file) {
+  app.add_option("--templates", file,
+                 "a learned template strip (vantrel-cards.bmp from 'vantrel learn') in place of "
+                 "the built-in one");
+}
+
+Bitmap LoadTemplates(const std::string& file) {
+  if (file.empty()) return LoadProgramPictures().imgTemplet;
+  Bitmap strip = LoadImageFile(file);
+  const std::string fault = TemplateStripFault(strip);
+  if (!fault.empty()) throw InputError(file + ": not a usable template strip: " + fault);
+  return strip;
+}
+
+}  // namespace vantrel::cli
