@@ -27,6 +27,7 @@
 #include "tools/vantrel-table/table_messages.h"
 #include "tools/vantrel-table/table_window.h"
 #include "win32/Main.h"
+#include "win32/win32_folders.h"
 
 namespace vantrel::bench {
 namespace {
