@@ -1,18 +1,17 @@
 // Picture files on disk: reading with a size cap and format detection by signature, writing
-// through a temporary file in the target's folder that is renamed into place. POSIX file calls
-// (native tools only) give exclusive creation of the temporary file and honest write errors.
+// through a temporary file in the target's folder that is renamed into place. The platform's own
+// file calls (graphics/new_file.h) give exclusive creation of the temporary file and honest
+// write errors; names are opened as they are, wide on Windows.
 #include "graphics/image_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <string>
 #include <system_error>
 
+#include "graphics/new_file.h"
+#include "graphics/path_text.h"
 #include "graphics/png_file.h"
 
 namespace vantrel {
@@ -40,7 +39,7 @@ std::vector<std::uint8_t> ReadWhole(const std::filesystem::path& path) {
   if (size > kMaxFileBytes) {
     throw ImageFileError("file of " + std::to_string(size) + " bytes is larger than allowed");
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary);  // by its wide name on Windows
   if (!in) throw ImageFileError("cannot open");
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -59,33 +58,11 @@ Bitmap Decode(std::span<const std::uint8_t> bytes) {
   throw ImageFileError("not a BMP or PNG picture");
 }
 
-std::string ErrnoText() {
-  return std::error_code(errno, std::generic_category()).message();
-}
-
-// Writes all of `bytes` to a new file at `path`, which must not exist yet. Throws
-// std::runtime_error with the system's reason; the caller removes what may have been made.
-void WriteNewFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) throw std::runtime_error(ErrnoText());
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string reason = n < 0 ? ErrnoText() : "nothing written";
-      ::close(fd);
-      throw std::runtime_error(reason);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) throw std::runtime_error(ErrnoText());
-}
-
 std::filesystem::path TempPathBeside(const std::filesystem::path& path) {
+  // Exclusive creation turns a clash of names into an error, never into a shared file.
   std::random_device random;
   char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%08x", static_cast<long>(::getpid()), random());
+  std::snprintf(suffix, sizeof suffix, ".tmp-%08x%08x", random(), random());
   std::filesystem::path temp = path;
   temp += suffix;
   return temp;
@@ -97,17 +74,17 @@ Bitmap LoadImageFile(const std::filesystem::path& path) {
   try {
     return Decode(ReadWhole(path));
   } catch (const ImageFileError& e) {
-    throw ImageFileError(path.string() + ": " + e.what());
+    throw ImageFileError(Utf8Text(path) + ": " + e.what());
   }
 }
 
 void SaveImageFile(const std::filesystem::path& path, const Bitmap& image) {
-  const std::string extension = Lower(path.extension().string());
+  const std::string extension = Lower(Utf8Text(path.extension()));
   if (extension != ".png" && extension != ".bmp") {
     const std::string what = extension.empty()
                                  ? "the name has no picture type"
-                                 : "unknown picture type \"" + path.extension().string() + "\"";
-    throw ImageFileError(path.string() + ": cannot write: " + what + " (use .png or .bmp)");
+                                 : "unknown picture type \"" + Utf8Text(path.extension()) + "\"";
+    throw ImageFileError(Utf8Text(path) + ": cannot write: " + what + " (use .png or .bmp)");
   }
   const std::filesystem::path temp = TempPathBeside(path);
   try {
@@ -118,7 +95,7 @@ void SaveImageFile(const std::filesystem::path& path, const Bitmap& image) {
   } catch (const std::exception& e) {
     std::error_code ignored;
     std::filesystem::remove(temp, ignored);
-    throw ImageFileError(path.string() + ": cannot write: " + e.what());
+    throw ImageFileError(Utf8Text(path) + ": cannot write: " + e.what());
   }
 }
 

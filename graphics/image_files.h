@@ -1,5 +1,6 @@
-// Picture files on disk for the native tools: BMP or PNG, told apart by their first bytes when
-// read and by the file name's extension when written. Errors name the file and the fault.
+// Picture files on disk for the tools and the picture the program saves: BMP or PNG, told apart by
+// their first bytes when read and by the file name's extension when written. Errors name the file
+// and the fault.
 #pragma once
 
 #include <filesystem>

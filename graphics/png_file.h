@@ -1,5 +1,6 @@
-// PNG files through libpng, for the native tools only (the Windows program never reads PNG).
-// Decoding has the same guarantees as DecodeBmp: a damaged or hostile file gives ImageFileError.
+// PNG files: through libpng in the native build (png_file.cpp), through the Windows Imaging
+// Component in the Windows build (win32/win32_png_file.cpp); CMake picks one. Decoding has the
+// same guarantees as DecodeBmp: a damaged or hostile file gives ImageFileError.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,8 @@
 namespace vantrel {
 
 Bitmap DecodePng(std::span<const std::uint8_t> bytes);
-// An 8-bit RGB PNG; deterministic for the same bitmap.
+// An 8-bit RGB PNG. Deterministic for the same bitmap within one build; the two builds may
+// compress differently.
 std::vector<std::uint8_t> EncodePng(const Bitmap& image);
 
 }  // namespace vantrel

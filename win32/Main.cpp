@@ -1,9 +1,13 @@
 // The main form: start-up, the poll, the hotkey, attachment, detachment and the exits.
 #include "win32/Main.h"
 
+#include "shell/template_choice.h"
 #include "tracking/table_geometry.h"
+#include "win32/win32_folders.h"
 #include "win32/win32_form_window.h"
 #include "win32/win32_icon.h"
+#include "win32/win32_table_picture.h"
+#include "win32/win32_text.h"
 
 namespace vantrel {
 
@@ -15,8 +19,9 @@ HWND HotKeyTarget(HWND under_pointer, HWND overlay) {
   return under_pointer;
 }
 
-TfrmMain::TfrmMain(TApplication& application, ShellCalls calls)
+TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls calls)
     : application_(application),
+      folders_(std::move(folders)),
       calls_(std::move(calls)),
       dpi_(calls_.dpi != nullptr ? *calls_.dpi : system_dpi_),
       capture_(dpi_),
@@ -26,10 +31,17 @@ TfrmMain::TfrmMain(TApplication& application, ShellCalls calls)
   application_.SetMainWindow(window_.Get());
 
   pictures_ = LoadProgramPictures();
+  // Read once, as the built-in strip is; FormCreate builds the bank from what was chosen.
+  TemplateChoice strip = ChooseTemplateStrip(folders_.strip, std::move(pictures_.imgTemplet));
+  pictures_.imgTemplet = std::move(strip.strip);
+  learned_strip_ = strip.learned;
+  pmTray.Add(kSaveTableCommand, L"\u4FDD\u5B58\u724C\u684C\u56FE\u7247",  // "保存牌桌图片"
+             [this] { pmSaveTableClick(); });
+  pmTray.SetEnabled(kSaveTableCommand, false);
   pmTray.Add(0, L"-");                                                   // N2
   pmTray.Add(kExitCommand, L"\u9000\u51FA", [this] { pmExitClick(); });  // pmExit, "退出"
 
-  TrayIcon.Hint = L"Vantrel";
+  TrayIcon.Hint = Utf16(strip.hint);
   TrayIcon.SetIcon(IconFromIcoFile(TrayIconFile()));
   TrayIcon.IconVisible = true;
   TrayIcon.PopupMenu = &pmTray;
@@ -90,12 +102,31 @@ void TfrmMain::tmrCheckGameWinTimer() {
     if (Attached) return;
     ShowWindow(found, SW_SHOWNORMAL);
     RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    Attached = true;
+    SetAttached(true);
     AttachToGameWindow(found);
     return;
   }
   if (Attached) DetachFromGameWindow();
-  Attached = false;
+  SetAttached(false);
+}
+
+void TfrmMain::SetAttached(bool attached) {
+  Attached = attached;
+  pmTray.SetEnabled(kSaveTableCommand, attached);
+}
+
+void TfrmMain::pmSaveTableClick() {
+  if (!Attached) return;
+  const std::filesystem::path pictures =
+      folders_.pictures.empty() ? UserPicturesFolder() : folders_.pictures;
+  const SavedTablePicture saved = SaveTablePicture(capture_, pictures);
+  if (saved.fault.empty()) {
+    TrayIcon.ShowBalloon(L"\u724C\u684C\u56FE\u7247\u5DF2\u4FDD\u5B58",  // "牌桌图片已保存"
+                         saved.file.wstring(), false);
+  } else {
+    TrayIcon.ShowBalloon(L"\u65E0\u6CD5\u4FDD\u5B58\u724C\u684C\u56FE\u7247",  // "无法保存牌桌图片"
+                         Utf16(saved.fault), true);
+  }
 }
 
 void TfrmMain::DetachFromGameWindow() {
@@ -113,7 +144,7 @@ void TfrmMain::HotKeyPressed(WPARAM id) {
   const HWND target =
       HotKeyTarget(WindowFromPoint(at), OverlayForm ? OverlayForm->Handle() : nullptr);
   if (target == nullptr) return;
-  Attached = true;
+  SetAttached(true);
   AttachToGameWindow(target);
 }
 

@@ -2,13 +2,16 @@
 // menu, the system-wide hotkey F2, the 100 ms search for the game window captioned "斗地主", the
 // attachment of a fresh overlay (TfrmInsertType) to it and the detachment when it has gone, and
 // the orderly release on every way out. It owns the capture context and the one overlay; the
-// template bank and the state that outlives overlays live as long as it does.
+// template bank and the state that outlives overlays live as long as it does. At start-up it
+// takes a learned template strip from a folder it is given (the program's own), and its tray
+// menu saves a picture of the attached table on request.
 //
 // Everything runs on the thread that made the form, from its message loop.
 #pragma once
 
 #include <windows.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -35,6 +38,15 @@ inline constexpr const wchar_t* kGameCaption = L"\u6597\u5730\u4E3B";
 // Such a press changes nothing. Returns the window to attach to, or none.
 HWND HotKeyTarget(HWND under_pointer, HWND overlay);
 
+// Where the main form finds and puts files.
+struct FormFolders {
+  // Looked in once at start-up for a learned template strip, "vantrel-cards.bmp".
+  std::filesystem::path strip;
+  // The table pictures go into "Vantrel" under it; when empty, under the user's Pictures
+  // folder as Windows names it at each save.
+  std::filesystem::path pictures;
+};
+
 // The calls to Windows that tests stand in for; what is left empty is Windows' own.
 struct ShellCalls {
   // The DPI calls (win32_dpi.h); they outlive the form.
@@ -49,6 +61,8 @@ class TfrmMain {
   static constexpr const wchar_t* kCaption = L"frmMain";
   // The command of the tray menu's item "退出".
   static constexpr UINT kExitCommand = 100;
+  // The command of the tray menu's item "保存牌桌图片".
+  static constexpr UINT kSaveTableCommand = 101;
   // Posted to the main window to destroy an overlay whose own handler asked for its release.
   static constexpr UINT kDestroyOverlayMessage = WM_APP + 0x41;
   // F2 with no modifier keys; held down it repeats, and MOD_NOREPEAT (Windows 7 and later) makes
@@ -57,7 +71,7 @@ class TfrmMain {
 
   // Start-up: the window, the components (the tray icon raises its start-up event as it
   // finishes loading and is shown), then FormCreate.
-  explicit TfrmMain(TApplication& application, ShellCalls calls = {});
+  TfrmMain(TApplication& application, FormFolders folders, ShellCalls calls = {});
   TfrmMain(const TfrmMain&) = delete;
   TfrmMain& operator=(const TfrmMain&) = delete;
   ~TfrmMain();
@@ -67,6 +81,8 @@ class TfrmMain {
   void FormCloseQuery(bool& CanClose);
   void TrayIconStartup(bool& ShowMainForm);
   void pmExitClick();
+  // Saves the attached window as a picture and says in the tray where it went.
+  void pmSaveTableClick();
   void tmrCheckGameWinTimer();
   void HotKeyPressed(WPARAM id);
   void AttachToGameWindow(HWND window);
@@ -83,6 +99,8 @@ class TfrmMain {
   const TCoolTrayIcon& GetTrayIcon() const { return TrayIcon; }
   const ProgramPictures& Pictures() const { return pictures_; }
   const TemplateBank& Bank() const { return bank_; }
+  // Whether the strip the bank was built from is a learned one.
+  bool LearnedStrip() const { return learned_strip_; }
 
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void WindowGone() { window_.Release(); }
@@ -91,8 +109,11 @@ class TfrmMain {
   // Destroys OverlayForm now, or once its running handler has returned.
   void DestroyOverlayForm();
   void DestroyDeferredOverlay();
+  // Attached, with the menu item that needs an attachment following it.
+  void SetAttached(bool attached);
 
   TApplication& application_;
+  FormFolders folders_;
   ShellCalls calls_;
   SystemDpiCalls system_dpi_;
   const DpiCalls& dpi_;
@@ -102,6 +123,7 @@ class TfrmMain {
   // imgTemplet and imgPokeBmp, with the overlay form's pictures.
   ProgramPictures pictures_;
   TemplateBank bank_;
+  bool learned_strip_ = false;
   LastingState lasting_;
 
   TPopupMenu pmTray;

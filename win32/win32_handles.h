@@ -139,4 +139,30 @@ class HotKeyRegistration {
   bool registered_ = false;
 };
 
+// A kernel handle (a file, a process, a directory search), closed once by the function that goes
+// with it. Unlike UniqueHandle, both null and INVALID_HANDLE_VALUE count as no handle, since
+// CreateFileW and FindFirstFileW fail with the one and OpenProcess with the other.
+template <auto CloseFunction>
+class OwnedHandle {
+ public:
+  explicit OwnedHandle(HANDLE h) : h_(h) {}
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+  ~OwnedHandle() { Close(); }
+
+  explicit operator bool() const { return h_ != nullptr && h_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return h_; }
+  // Closes the handle now; false when closing failed (for a file: what was written may be lost).
+  bool Close() {
+    if (!*this) return true;
+    return CloseFunction(std::exchange(h_, nullptr)) != FALSE;
+  }
+
+ private:
+  HANDLE h_;
+};
+
+using OwnedKernelHandle = OwnedHandle<&CloseHandle>;
+using OwnedFind = OwnedHandle<&FindClose>;
+
 }  // namespace vantrel

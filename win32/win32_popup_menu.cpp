@@ -22,6 +22,15 @@ void TPopupMenu::Popup(HWND owner, POINT at) const {
   PostMessageW(owner, WM_NULL, 0, 0);
 }
 
+void TPopupMenu::SetEnabled(UINT id, bool enabled) {
+  EnableMenuItem(menu_.Get(), id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+bool TPopupMenu::IsEnabled(UINT id) const {
+  const UINT state = GetMenuState(menu_.Get(), id, MF_BYCOMMAND);
+  return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
 bool TPopupMenu::Dispatch(UINT id) const {
   for (const TMenuItem& item : items_) {
     if (item.Id != 0 && item.Id == id) {

@@ -37,6 +37,23 @@ void TCoolTrayIcon::HideTaskbarIcon() {
   if (main != nullptr && IsWindowVisible(main)) ShowWindow(main, SW_HIDE);
 }
 
+bool TCoolTrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text, bool error) {
+  balloon_title_ = title;
+  balloon_text_ = text;
+  if (!shown_ || !window_) return false;
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof(data);
+  data.hWnd = window_.Get();
+  data.uID = kIconId;
+  data.uFlags = NIF_INFO;
+  data.dwInfoFlags = error ? NIIF_ERROR : NIIF_INFO;
+  const std::size_t t = std::min<std::size_t>(title.size(), std::size(data.szInfoTitle) - 1);
+  title.copy(data.szInfoTitle, t);
+  const std::size_t n = std::min<std::size_t>(text.size(), std::size(data.szInfo) - 1);
+  text.copy(data.szInfo, n);
+  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
 void TCoolTrayIcon::AddIcon() {
   if (!window_) return;
   NOTIFYICONDATAW data{};

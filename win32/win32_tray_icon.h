@@ -1,9 +1,9 @@
 // Our notification-area icon component, TCoolTrayIcon: an icon with its tooltip hint, shown from
 // Loaded() until the component is destroyed and added again whenever the taskbar is re-created
 // ("TaskbarCreated"); its popup menu opened at the mouse pointer by the right button, and by the
-// left one too with LeftPopup; the start-up event raised once when it has finished loading; and
-// the hiding of the application's taskbar button. It keeps a hidden window of its own (class
-// "TCoolTrayIcon") that receives the icon's mouse messages and the menu's commands.
+// left one too with LeftPopup; balloons; the start-up event raised once when it has finished
+// loading; and the hiding of the application's taskbar button. It keeps a hidden window of its own
+// (class "TCoolTrayIcon") that receives the icon's mouse messages and the menu's commands.
 #pragma once
 
 #include <windows.h>
@@ -49,6 +49,11 @@ class TCoolTrayIcon {
   void Loaded();
   // Hides the application's taskbar button: its main window, if visible, is hidden.
   void HideTaskbarIcon();
+  // A balloon from the icon: a title (at most 63 characters shown) and a text (at most 255).
+  // Returns whether the notification area took it; the last one asked for is kept.
+  bool ShowBalloon(const std::wstring& title, const std::wstring& text, bool error);
+  const std::wstring& BalloonTitle() const { return balloon_title_; }
+  const std::wstring& BalloonText() const { return balloon_text_; }
 
   HWND Handle() const { return window_.Get(); }
   bool IconShown() const { return shown_; }
@@ -66,6 +71,8 @@ class TCoolTrayIcon {
   UniqueWindow window_;
   UINT taskbar_created_ = 0;
   bool shown_ = false;
+  std::wstring balloon_title_;
+  std::wstring balloon_text_;
 };
 
 }  // namespace vantrel

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/windows/game_thread.h"
+#include "tests/windows/test_folders.h"
 #include "tests/windows/wine_harness.h"
 #include "tools/vantrel-table/table_messages.h"
 #include "win32/Main.h"
@@ -26,6 +27,11 @@
 
 namespace vantrel::wine_test {
 namespace {
+
+// The form's folders for a test that reads and writes no files: empty ones of its own.
+FormFolders NoFiles() {
+  return FormFolders{FreshTestFolder("no-strip"), FreshTestFolder("pictures")};
+}
 
 constexpr DWORD kTimeout = 10000;
 
@@ -246,7 +252,7 @@ TEST(DpiScope, TheFormAttachesPlacesStampsAndTracksInTheGamesAwarenessOnly) {
   TApplication application;
   ShellCalls calls;
   calls.dpi = &dpi;
-  auto form = std::make_unique<TfrmMain>(application, calls);
+  auto form = std::make_unique<TfrmMain>(application, NoFiles(), calls);
   ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(*form, window); }, kTimeout))
       << "not attached and at rest";
   EXPECT_EQ(form->Capture().Width(), 1000);
@@ -300,7 +306,7 @@ TEST(DpiScope, TheTrayAndTheMainFormAreMadeInTheProgramsOwnAwareness) {
   TApplication application;
   ShellCalls calls;
   calls.dpi = &dpi;
-  TfrmMain form(application, calls);
+  TfrmMain form(application, NoFiles(), calls);
   ASSERT_NE(form.GetTrayIcon().Handle(), nullptr);
   EXPECT_TRUE(HoldsFor([&] { return !form.IsAttached() && dpi.sets.empty(); }, 500))
       << "switched with no game window";
@@ -386,7 +392,7 @@ TEST(HotKeySeam, F2IsRegisteredWithoutRepeat) {
     registered.push_back({window, id, modifiers, key});
     return RegisterHotKey(window, id, modifiers, key);
   };
-  TfrmMain form(application, calls);
+  TfrmMain form(application, NoFiles(), calls);
   ASSERT_EQ(registered.size(), 1u);
   EXPECT_EQ(registered[0].window, form.Handle());
   EXPECT_EQ(registered[0].id, form.GetHotKeyId());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "graphics/path_text.h"
 #include "resources/table_pictures.h"
 #include "tools/sim_replay/sim_replay.h"
 #include "tools/vantrel/command_line.h"
@@ -82,7 +83,7 @@ int RunDemo(const std::vector<std::string>& args) {
     const cli::Recogniser recogniser;
     const sim::TablePainter painter(LoadTablePictures(art));
     SimulatedReplay replay(recogniser.pictures, recogniser.bank, painter);
-    cli::OutputFolder folder(out, cli::OutputFolder::Existing::kReplaceFiles);
+    cli::OutputFolder folder(PathFromUtf8(out), cli::OutputFolder::Existing::kReplaceFiles);
     const std::vector<sim::Frame> frames = sim::PlayDeals(seed, 1);
     int mismatches = 0;
     std::vector<cli::DemoPageStep> page;
@@ -106,9 +107,9 @@ int RunDemo(const std::vector<std::string>& args) {
     folder.Commit();
     std::cout << '\n'
               << summary << '\n'
-              << "Page: " << std::filesystem::absolute(folder.Final("index.html")).string()
+              << "Page: " << Utf8Text(std::filesystem::absolute(folder.Final("index.html")))
               << " shows every step in order.\n"
-              << "Pictures: " << std::filesystem::absolute(folder.Path()).string()
+              << "Pictures: " << Utf8Text(std::filesystem::absolute(folder.Path()))
               << "/: " << cli::StepPictureName("window", 1) << " .. "
               << cli::StepPictureName("window", static_cast<int>(frames.size()))
               << " show the game window with the overlay, overlay-*.png the strip alone.\n";

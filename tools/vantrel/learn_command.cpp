@@ -11,6 +11,7 @@
 
 #include "capture/still_image_context.h"
 #include "graphics/image_files.h"
+#include "graphics/path_text.h"
 #include "recognition/card_names.h"
 #include "recognition/card_row_reader.h"
 #include "recognition/template_strip.h"
@@ -60,8 +61,8 @@ int KnownCard(const TemplateBank& bank, std::uint32_t fingerprint) {
 }
 
 void Collect(const std::string& path, const TemplateBank& bank, Collection& c) {
-  Bitmap picture = LoadImageFile(path);
-  const std::string name = std::filesystem::path(path).filename().string();
+  Bitmap picture = LoadImageFile(PathFromUtf8(path));
+  const std::string name = Utf8Text(PathFromUtf8(path).filename());
   if (picture.Width() != kGameWindowWidth) {
     std::cerr << path << ": " << picture.Width() << " pixels wide, not the game window's "
               << kGameWindowWidth << ": likely taken on a scaled display; take pictures with "
@@ -155,7 +156,7 @@ int RunLearn(const std::vector<std::string>& args) {
     if (all.empty()) throw CLI::RequiredError("PICTURE");
     const TemplateBank bank = BuildTemplateBank(cli::LoadTemplates(templates));
     std::optional<cli::OutputFolder> folder;
-    folder.emplace(out, cli::OutputFolder::Existing::kReplaceFiles);
+    folder.emplace(PathFromUtf8(out), cli::OutputFolder::Existing::kReplaceFiles);
 
     Collection c;
     for (const std::string& path : all) Collect(path, bank, c);
@@ -199,7 +200,7 @@ int RunLearn(const std::vector<std::string>& args) {
     std::ofstream text = folder->OpenFile("labels.txt");
     text << cli::FormatLabels(lines);
     text.close();
-    if (!text) throw cli::InputError(folder->Final("labels.txt").string() + ": cannot be written");
+    if (!text) throw cli::InputError(Utf8Text(folder->Final("labels.txt")) + ": cannot be written");
     folder->WritePicture("sheet.png", DrawContactSheet(sheet, LoadProgramPictures().imgPokeBmp));
 
     const bool strip_wanted = !labels_file.empty() || !hands.empty();
@@ -227,10 +228,10 @@ int RunLearn(const std::vector<std::string>& args) {
     std::size_t named = 0;
     for (const cli::SheetEntry& e : sheet) named += e.card >= 0;
     std::cout << c.corners.size() << " distinct card corners in " << all.size() << " pictures, "
-              << named << " of them labelled: " << folder->Final("labels.txt").string() << ", "
-              << folder->Final("sheet.png").string() << '\n';
+              << named << " of them labelled: " << Utf8Text(folder->Final("labels.txt")) << ", "
+              << Utf8Text(folder->Final("sheet.png")) << '\n';
     if (strip_wanted) {
-      std::cout << folder->Final("vantrel-cards.bmp").string() << ": "
+      std::cout << Utf8Text(folder->Final("vantrel-cards.bmp")) << ": "
                 << kCardCount - missing.size() << " of " << kCardCount << " cards learned";
       if (missing.empty()) {
         std::cout << ", none missing\n";

@@ -2,6 +2,7 @@
 // player's guide only, the fingerprint is what a label belongs to, and the rest after '#' is a
 // note for the player that the tool ignores when reading.
 #include "tools/vantrel/learn_labels.h"
+#include "graphics/path_text.h"
 
 #include <cstdio>
 #include <fstream>
@@ -100,7 +101,7 @@ void PlayerLabels::Add(std::uint32_t fingerprint, int card, const std::string& t
 }
 
 void PlayerLabels::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) throw InputError(path + ": cannot be read");
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {

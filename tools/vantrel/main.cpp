@@ -1,6 +1,9 @@
 // `vantrel`: the program's core without its window. It runs recognition and tracking over still
-// images of the game window, simulates the game, and shows what the overlay would show.
+// images of the game window, simulates the game, and shows what the overlay would show. The
+// Windows build makes it as vantrel-cli.exe, which takes its arguments as UTF-16 (wmain) and
+// hands them on as UTF-8 like the native one's.
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
@@ -42,10 +45,8 @@ void PrintUsage(std::ostream& out) {
   out << "\n'vantrel SUBCOMMAND --help' tells more; 'vantrel --version' prints the version.\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) {
+int RunTool(const std::vector<std::string>& argv) {
+  if (argv.size() < 2) {
     std::cerr << "vantrel: usage: vantrel SUBCOMMAND [ARGS...] (see vantrel --help)\n";
     return vantrel::cli::kUsage;
   }
@@ -59,8 +60,24 @@ int main(int argc, char** argv) {
     return vantrel::cli::kSuccess;
   }
   for (const Subcommand& s : kSubcommands) {
-    if (s.name == name) return s.run(std::vector<std::string>(argv + 2, argv + argc));
+    if (s.name == name) return s.run(std::vector<std::string>(argv.begin() + 2, argv.end()));
   }
   std::cerr << "vantrel: unknown subcommand '" << name << "' (see vantrel --help)\n";
   return vantrel::cli::kUsage;
 }
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::u8string text = std::filesystem::path(argv[i]).u8string();
+    args.emplace_back(text.begin(), text.end());
+  }
+  return RunTool(args);
+}
+#else
+int main(int argc, char** argv) {
+  return RunTool(std::vector<std::string>(argv, argv + argc));
+}
+#endif

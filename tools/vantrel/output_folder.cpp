@@ -1,13 +1,13 @@
 // The output is written into ".NAME.partial-XXXXXX" beside NAME and moved into place at the end.
 #include "tools/vantrel/output_folder.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include <cstdio>
+#include <random>
 #include <system_error>
 #include <vector>
 
 #include "graphics/image_files.h"
+#include "graphics/path_text.h"
 #include "tools/vantrel/command_line.h"
 
 namespace vantrel::cli {
@@ -21,6 +21,21 @@ bool IsEmptyFolder(const fs::path& path) {
   return fs::is_directory(fs::symlink_status(path, ec)) && fs::is_empty(path, ec);
 }
 
+// Makes a new hidden folder "parent/.NAME.partial-XXXXXXXX"; a name already taken is never
+// shared, since making a folder fails when it exists.
+fs::path MakePartialFolder(const fs::path& parent, const fs::path& name) {
+  std::random_device random;
+  std::error_code ec;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".partial-%08x", random());
+    const fs::path partial = parent / PathFromUtf8("." + Utf8Text(name) + suffix);
+    if (fs::create_directory(partial, ec)) return partial;
+    if (ec) break;
+  }
+  return {};
+}
+
 }  // namespace
 
 OutputFolder::OutputFolder(fs::path path, Existing existing) : path_(std::move(path)) {
@@ -28,21 +43,21 @@ OutputFolder::OutputFolder(fs::path path, Existing existing) : path_(std::move(p
   const fs::path parent = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
   std::error_code ec;
   if (!fs::is_directory(parent, ec)) {
-    throw InputError(path_.string() + ": the folder it goes in does not exist");
+    throw InputError(Utf8Text(path_) + ": the folder it goes in does not exist");
   }
   const fs::file_status status = fs::symlink_status(path_, ec);
   if (fs::exists(status)) {
-    if (!fs::is_directory(status)) throw InputError(path_.string() + ": not a folder");
+    if (!fs::is_directory(status)) throw InputError(Utf8Text(path_) + ": not a folder");
     if (existing == Existing::kMustBeEmpty && !IsEmptyFolder(path_)) {
-      throw InputError(path_.string() + ": already exists and is not an empty folder");
+      throw InputError(Utf8Text(path_) + ": already exists and is not an empty folder");
     }
   }
-  std::string pattern = (parent / ("." + path_.filename().string() + ".partial-XXXXXX")).string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    throw InputError(path_.string() + ": cannot write there: " +
-                     std::error_code(errno, std::generic_category()).message());
-  }
-  partial_ = pattern;
+  partial_ = MakePartialFolder(parent, path_.filename());
+  if (partial_.empty()) throw InputError(Utf8Text(path_) + ": cannot write there");
+}
+
+fs::path OutputFolder::Final(const std::string& name) const {
+  return path_ / PathFromUtf8(name);
 }
 
 OutputFolder::~OutputFolder() {
@@ -52,17 +67,17 @@ OutputFolder::~OutputFolder() {
 
 void OutputFolder::WritePicture(const std::string& name, const Bitmap& picture) {
   try {
-    SaveImageFile(partial_ / name, picture);
+    SaveImageFile(partial_ / PathFromUtf8(name), picture);
   } catch (const ImageFileError& e) {
-    const std::string prefix = (partial_ / name).string() + ": ";
+    const std::string prefix = Utf8Text(partial_ / PathFromUtf8(name)) + ": ";
     std::string fault = e.what();
     if (fault.rfind(prefix, 0) == 0) fault.erase(0, prefix.size());
-    throw InputError(Final(name).string() + ": " + fault);
+    throw InputError(Utf8Text(Final(name)) + ": " + fault);
   }
 }
 
 std::ofstream OutputFolder::OpenFile(const std::string& name) const {
-  return std::ofstream(partial_ / name, std::ios::binary | std::ios::trunc);
+  return std::ofstream(partial_ / PathFromUtf8(name), std::ios::binary | std::ios::trunc);
 }
 
 void OutputFolder::Commit() {
@@ -71,22 +86,22 @@ void OutputFolder::Commit() {
   if (!fs::exists(status) || IsEmptyFolder(path_)) {
     if (fs::exists(status)) fs::remove(path_, ec);
     fs::rename(partial_, path_, ec);
-    if (ec) throw InputError(path_.string() + ": cannot put the output in place: " + ec.message());
+    if (ec) throw InputError(Utf8Text(path_) + ": cannot put the output in place: " + ec.message());
   } else {
     // Every name is checked before the first file moves: a name taken by a folder would
     // otherwise leave part of the output in place.
     std::vector<std::string> names;
     std::error_code absent;  // a name not taken yet is the usual case, not an error
     for (const fs::directory_entry& entry : fs::directory_iterator(partial_, ec)) {
-      names.push_back(entry.path().filename().string());
+      names.push_back(Utf8Text(entry.path().filename()));
       if (fs::is_directory(fs::symlink_status(Final(names.back()), absent))) {
-        throw InputError(Final(names.back()).string() + ": a folder of that name is in the way");
+        throw InputError(Utf8Text(Final(names.back())) + ": a folder of that name is in the way");
       }
     }
-    if (ec) throw InputError(path_.string() + ": cannot put the output in place: " + ec.message());
+    if (ec) throw InputError(Utf8Text(path_) + ": cannot put the output in place: " + ec.message());
     for (const std::string& name : names) {
-      fs::rename(partial_ / name, Final(name), ec);
-      if (ec) throw InputError(Final(name).string() + ": cannot put it in place: " + ec.message());
+      fs::rename(partial_ / PathFromUtf8(name), Final(name), ec);
+      if (ec) throw InputError(Utf8Text(Final(name)) + ": cannot put it in place: " + ec.message());
     }
     fs::remove_all(partial_, ec);
   }

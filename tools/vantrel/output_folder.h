@@ -27,7 +27,7 @@ class OutputFolder {
 
   const std::filesystem::path& Path() const { return path_; }
   // Where `name` will be once committed.
-  std::filesystem::path Final(const std::string& name) const { return path_ / name; }
+  std::filesystem::path Final(const std::string& name) const;
 
   // Throws InputError("FILE: fault").
   void WritePicture(const std::string& name, const Bitmap& picture);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "graphics/image_files.h"
+#include "graphics/path_text.h"
 #include "shell/still_image_shell.h"
 #include "simulator/table_painter.h"
 #include "tools/vantrel/command_line.h"
@@ -44,11 +45,11 @@ int RunReplay(const std::vector<std::string>& args) {
     const cli::Recogniser recogniser(templates);
     StillImageShell shell(recogniser.pictures, recogniser.bank);
     std::optional<cli::OutputFolder> folder;
-    if (!out.empty()) folder.emplace(out, cli::OutputFolder::Existing::kReplaceFiles);
+    if (!out.empty()) folder.emplace(PathFromUtf8(out), cli::OutputFolder::Existing::kReplaceFiles);
     for (std::size_t i = 0; i < frames.size(); ++i) {
-      shell.Repaint(LoadImageFile(frames[i]));
+      shell.Repaint(LoadImageFile(PathFromUtf8(frames[i])));
       const int step = static_cast<int>(i) + 1;
-      const std::string name = std::filesystem::path(frames[i]).filename().string();
+      const std::string name = Utf8Text(PathFromUtf8(frames[i]).filename());
       if (json) {
         nlohmann::ordered_json line{{"step", step}, {"frame", name}};
         cli::AppendStateJson(line, shell.State());

@@ -4,6 +4,7 @@
 
 #include "capture/still_image_context.h"
 #include "graphics/image_files.h"
+#include "graphics/path_text.h"
 #include "recognition/card_row_reader.h"
 #include "tools/vantrel/command_line.h"
 #include "tools/vantrel/commands.h"
@@ -29,7 +30,7 @@ void AddRegionArgs(CLI::App& app, RegionArgs& a) {
 // The picture, with the region checked against it: a region must hold pixels and overlap the
 // picture; beyond that, what lies outside the picture reads as not black.
 StillImageContext OpenPicture(const RegionArgs& a) {
-  Bitmap picture = LoadImageFile(a.image);
+  Bitmap picture = LoadImageFile(PathFromUtf8(a.image));
   const Rect& r = a.region;
   if (r.Width() <= 0 || r.Height() <= 0) {
     throw cli::InputError(a.image + ": the region holds no pixels");

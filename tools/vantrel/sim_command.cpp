@@ -3,6 +3,7 @@
 // folder, and a failure leaves nothing behind (see output_folder.h). Relies on the simulator for
 // the frames and the truth.
 #include "tools/vantrel/sim_command.h"
+#include "graphics/path_text.h"
 
 #include <unistd.h>
 
@@ -73,11 +74,11 @@ int RunSim(const std::vector<std::string>& args) {
       "its result and the table cleared for the next one.\n");
 
   return cli::Run(app, args, [&] {
-    cli::OutputFolder folder(out, cli::OutputFolder::Existing::kMustBeEmpty);
+    cli::OutputFolder folder(PathFromUtf8(out), cli::OutputFolder::Existing::kMustBeEmpty);
     const sim::TablePainter painter(LoadTablePictures(art));
 
     std::ofstream truth_file = folder.OpenFile("truth.jsonl");
-    const std::string truth_name = folder.Final("truth.jsonl").string();
+    const std::string truth_name = Utf8Text(folder.Final("truth.jsonl"));
     if (!truth_file) throw cli::InputError(truth_name + ": cannot write");
 
     sim::Game game(seed);

@@ -1,6 +1,7 @@
 // The learned strip is checked by the recognition core's own rule, so the tool refuses exactly
 // the files Vantrel.exe would refuse.
 #include "tools/vantrel/template_option.h"
+#include "graphics/path_text.h"
 
 #include "graphics/image_files.h"
 #include "recognition/template_strip.h"
@@ -17,7 +18,7 @@ void AddTemplatesOption(CLI::App& app, std::string& file) {
 
 Bitmap LoadTemplates(const std::string& file) {
   if (file.empty()) return LoadProgramPictures().imgTemplet;
-  Bitmap strip = LoadImageFile(file);
+  Bitmap strip = LoadImageFile(PathFromUtf8(file));
   const std::string fault = TemplateStripFault(strip);
   if (!fault.empty()) throw InputError(file + ": not a usable template strip: " + fault);
   return strip;

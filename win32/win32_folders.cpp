@@ -1,0 +1,38 @@
+// GetModuleFileNameW and SHGetKnownFolderPath.
+#include "win32/win32_folders.h"
+
+#include <windows.h>
+
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <string>
+
+namespace vantrel {
+
+std::filesystem::path ProgramFolder() {
+  // The buffer grows until the whole name fits: a path may be longer than MAX_PATH.
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+    if (n == 0) return {};
+    if (n < name.size()) {
+      name.resize(n);
+      return std::filesystem::path(name).parent_path();
+    }
+    if (name.size() >= 32768) return {};
+    name.resize(name.size() * 2);
+  }
+}
+
+std::filesystem::path UserPicturesFolder() {
+  PWSTR text = nullptr;
+  std::filesystem::path folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &text)) && text != nullptr) {
+    folder = text;
+  }
+  CoTaskMemFree(text);  // also when the call failed, as the documentation asks
+  return folder;
+}
+
+}  // namespace vantrel

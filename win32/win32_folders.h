@@ -1,0 +1,15 @@
+// The folders the program finds through Windows, by their wide names: its own (where a learned
+// template strip is looked for) and the user's Pictures folder (under which the table pictures go).
+#pragma once
+
+#include <filesystem>
+
+namespace vantrel {
+
+// The folder of the running executable; empty if Windows does not say.
+std::filesystem::path ProgramFolder();
+// The user's Pictures folder (FOLDERID_Pictures), wherever the user has moved it; empty if
+// Windows does not say.
+std::filesystem::path UserPicturesFolder();
+
+}  // namespace vantrel

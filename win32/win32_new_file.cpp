@@ -1,0 +1,48 @@
+// A new file through CreateFileW(CREATE_NEW) and WriteFile, by its wide name, behind
+// graphics/new_file.h.
+#include <windows.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "graphics/new_file.h"
+#include "win32/win32_handles.h"
+
+namespace vantrel {
+namespace {
+
+std::string LastErrorText() {
+  const DWORD code = GetLastError();
+  char text[256] = {};
+  const DWORD n =
+      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                     MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), text, sizeof text, nullptr);
+  std::string reason(text, n);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
+                             reason.back() == '.' || reason.back() == ' ')) {
+    reason.pop_back();
+  }
+  if (reason.empty()) reason = "system error " + std::to_string(code);
+  return reason;
+}
+
+}  // namespace
+
+void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  OwnedKernelHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) throw std::runtime_error(LastErrorText());
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(file.Get(), bytes.data() + done, chunk, &written, nullptr)) {
+      throw std::runtime_error(LastErrorText());
+    }
+    if (written == 0) throw std::runtime_error("nothing written");
+    done += written;
+  }
+  if (!file.Close()) throw std::runtime_error(LastErrorText());
+}
+
+}  // namespace vantrel
