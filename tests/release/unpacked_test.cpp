@@ -47,9 +47,7 @@ TEST_F(FromTheUnpackedZip, AttachesStampsTheLogoAndEndsFromTheTrayMenu) {
 
   HWND menu = OpenTrayMenu(600, 500);
   ASSERT_NE(menu, nullptr) << "no tray menu opened";
-  // Down skips the separator to "退出"; Return chooses it.
-  PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
-  PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+  ChooseTrayExit(menu);
   ExpectCleanExit();
   EXPECT_FALSE(Marked(overlay)) << "the overlay outlived the program";
   EXPECT_TRUE(tables_[0]->Running()) << "the game went down with the program";

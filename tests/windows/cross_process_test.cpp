@@ -221,9 +221,7 @@ TEST_F(CrossProcess, TheTrayMenuOpensAtThePointerAndItsExitEndsTheProgram) {
   GetWindowRect(menu, &m);
   EXPECT_EQ(m.left, 600);
   EXPECT_EQ(m.top, 500);
-  // Down skips the separator to "退出"; Return chooses it.
-  PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
-  PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+  ChooseTrayExit(menu);
   ExpectCleanExit();
 }
 

@@ -112,6 +112,11 @@ HWND TwoPrograms::OpenTrayMenu(int x, int y) {
   return menu;
 }
 
+void TwoPrograms::ChooseTrayExit(HWND menu) {
+  PostMessageW(menu, WM_KEYDOWN, VK_UP, 0);
+  PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+}
+
 HWND TwoPrograms::WaitForOverlay(HWND game, DWORD timeout) {
   HWND overlay = nullptr;
   WaitUntil(

@@ -54,6 +54,9 @@ class TwoPrograms : public ::testing::Test {
   // Moves the pointer to (x, y), clicks the tray icon with the left button and returns the menu
   // once it is open, or none.
   HWND OpenTrayMenu(int x, int y);
+  // Chooses "退出" in the open tray menu with the keyboard, as a player may: Up from no selection
+  // goes to the last item, below the separator; Return chooses it.
+  static void ChooseTrayExit(HWND menu);
   // Waits for a visible overlay in `game` and returns it.
   HWND WaitForOverlay(HWND game, DWORD timeout = kStartTimeout);
   // True when the logo's centre at LogoProbe is black.
