@@ -1,6 +1,8 @@
 // `vantrel demo`: the main job on an embedded default. One seeded deal of the simulated game is
 // played, every repaint goes through the tracker and the overlay as the program would see it, and
 // the pictures of each step are written for a person to open, with index.html to flip through them.
+#include <CLI/CLI.hpp>
+
 #include <filesystem>
 #include <iostream>
 
