@@ -174,17 +174,7 @@ CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Re
   const Capture p(context, region);
   CodeList codes;
   CellForm form = White().form;
-  WalkRow(p, [&](int x, int y) {
-    const std::uint32_t f = p.CellFingerprint(x, y, form);
-    int index = -1;
-    for (int k = 0; k < kCardCount; ++k) {
-      if (bank.TemplateCrcs[k] == f) {
-        index = k;
-        break;
-      }
-    }
-    codes.Append(CodeOf(index));
-  });
+  WalkRow(p, [&](int x, int y) { codes.Append(CodeOf(bank.Find(p.CellFingerprint(x, y, form)))); });
   return codes;
 }
 

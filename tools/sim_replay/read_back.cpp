@@ -15,16 +15,10 @@
 namespace vantrel::sim {
 namespace {
 
-std::vector<std::string> Codes(const Cards& cards) {
-  std::vector<std::string> codes;
-  for (int c : cards) codes.push_back(CardCode(c));
+CodeList Codes(const Cards& cards) {
+  CodeList codes;
+  for (int c : cards) codes.Append(CardCode(c));
   return codes;
-}
-
-std::string Join(const std::vector<std::string>& codes) {
-  std::string s;
-  for (const std::string& c : codes) s += (s.empty() ? "" : ",") + c;
-  return s;
 }
 
 // The picture seen through the capture context in place, without a copy (a long check reads tens
@@ -58,9 +52,9 @@ class Checker {
       Fault(std::string(name) + " is " + (expected ? "not black" : "black"));
   }
   void Row(const char* name, const Rect& region, const Cards& cards) {
-    const std::vector<std::string> read = ReadCardRow(context_, bank_, region).Items();
+    const CodeList read = ReadCardRow(context_, bank_, region);
     if (read != Codes(cards))
-      Fault(std::string(name) + " reads " + Join(read) + " for " + Join(Codes(cards)));
+      Fault(std::string(name) + " reads " + read.CommaText() + " for " + Codes(cards).CommaText());
   }
   void Stack(const char* name, const Rect& region, int cards) {
     const int read = CountHandCards(context_, region);
