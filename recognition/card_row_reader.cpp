@@ -73,9 +73,7 @@ const std::string& CodeOf(int index) {
 class Capture {
  public:
   Capture(CaptureContext& context, const Rect& region)
-      : width_(region.Width()),
-        height_(region.Height()),
-        pixels_((context.CaptureRegion(region), context.Scratch())) {}
+      : width_(region.Width()), height_(region.Height()), pixels_(context.CaptureRegion(region)) {}
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -1,7 +1,7 @@
 // Measurements on one snapshot of a region of the game window: the codes of a fanned row of
 // face-up cards, read left to right; the same row's card corners themselves, for learning a
 // client's card faces without templates; and the number of cards in a vertical stack of backs.
-// Each captures the region into the context's ScratchBitmap first and then reads only that copy.
+// Each captures the region through the context first and then reads only that copy.
 #pragma once
 
 #include <cstdint>

@@ -2,9 +2,7 @@
 // reader and gauge over a still image of the window.
 #include "tools/sim_replay/read_back.h"
 
-#include <stdexcept>
-
-#include "capture/capture_context.h"
+#include "capture/still_image_context.h"
 #include "recognition/card_row_reader.h"
 #include "recognition/poke_table.h"
 #include "resources/program_pictures.h"
@@ -21,29 +19,11 @@ CodeList Codes(const Cards& cards) {
   return codes;
 }
 
-// The picture seen through the capture context in place, without a copy (a long check reads tens
-// of thousands of frames). Nothing is stamped into a picture under test.
-class ImageView final : public CaptureContext {
- public:
-  explicit ImageView(const Bitmap& image) : image_(image) {}
-  Colour ReadPixel(int x, int y) override { return image_.Pixel(x, y); }
-  void CaptureRegion(const Rect& region) override {
-    ScratchBitmap.Resize(region.Width(), region.Height());
-    CopyRect(ScratchBitmap, {0, 0}, image_, region);
-  }
-  void Stamp(const Bitmap&, Point) override {
-    throw std::logic_error("stamp into a picture under test");
-  }
-  int Width() const override { return image_.Width(); }
-
- private:
-  const Bitmap& image_;
-};
-
+// The picture is read in place, without a copy (a long check reads tens of thousands of frames).
 class Checker {
  public:
   Checker(const Bitmap& image, const TemplateBank& bank, std::vector<std::string>& faults)
-      : context_(image), bank_(bank), faults_(faults) {}
+      : context_(StillImageContext::Reading(image)), bank_(bank), faults_(faults) {}
 
   bool Black(Point p) { return context_.ReadPixel(p.x, p.y) == kBlack; }
 
@@ -74,7 +54,7 @@ class Checker {
  private:
   void Fault(std::string s) { faults_.push_back(std::move(s)); }
 
-  ImageView context_;
+  StillImageContext context_;
   const TemplateBank& bank_;
   std::vector<std::string>& faults_;
 };
