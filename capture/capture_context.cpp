@@ -5,7 +5,12 @@
 namespace vantrel {
 
 const Bitmap& CaptureContext::CaptureRegion(const Rect& region) {
-  ScratchBitmap.Resize(region.Width(), region.Height());
+  const int w = region.Width(), h = region.Height();
+  if (!Bitmap::Fits(w, h)) {
+    ScratchBitmap.Resize(0, 0);
+    return ScratchBitmap;
+  }
+  ScratchBitmap.Resize(w, h);
   if (!ScratchBitmap.Empty()) CopyRegion(region, ScratchBitmap);
   return ScratchBitmap;
 }

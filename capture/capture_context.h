@@ -17,7 +17,8 @@ class CaptureContext {
   virtual Colour ReadPixel(int x, int y) = 0;
   // Copies the region into the one capture bitmap, pixel for pixel, and returns it: the region's
   // size, valid until the next capture. What the window cannot show arrives as some colour that
-  // is not relied on; never as a read outside the capture.
+  // is not relied on; never as a read outside the capture. A region larger than a bitmap may be
+  // (Bitmap::Fits) is not captured: the result is then empty, and so it is for an empty region.
   const Bitmap& CaptureRegion(const Rect& region);
   // Copies `picture` into the window with its top-left corner at `at`, clipped to the window.
   virtual void Stamp(const Bitmap& picture, Point at) = 0;
