@@ -41,8 +41,6 @@ constexpr NamedRegion kRegions[] = {
     {"BottomRect3", BottomRect3},
 };
 
-constexpr int kGameWindowWidth = 1000;
-
 struct Corner {
   CardCorner corner;
   std::string where;  // "frame-0002.png OwnHandRect"
@@ -54,13 +52,6 @@ struct Collection {
   std::map<std::uint32_t, std::size_t> by_fingerprint;
   std::map<std::string, std::vector<std::uint32_t>> own_hands;  // per picture, left to right
 };
-
-int KnownCard(const TemplateBank& bank, std::uint32_t fingerprint) {
-  for (int k = 0; k < kCardCount; ++k) {
-    if (bank.TemplateCrcs[k] == fingerprint) return k;
-  }
-  return -1;
-}
 
 void Collect(const std::string& path, const TemplateBank& bank, Collection& c) {
   Bitmap picture = LoadImageFile(PathFromUtf8(path));
@@ -83,7 +74,7 @@ void Collect(const std::string& path, const TemplateBank& bank, Collection& c) {
     for (CardCorner& corner : corners) {
       if (c.by_fingerprint.count(corner.fingerprint)) continue;
       c.by_fingerprint[corner.fingerprint] = c.corners.size();
-      const int known = KnownCard(bank, corner.fingerprint);
+      const int known = bank.Find(corner.fingerprint);
       c.corners.push_back({std::move(corner), name + " " + region.name, known});
     }
   }
