@@ -3,6 +3,8 @@
 // reports the mismatches (none are allowed) and the process's memory after the first deal and at
 // the end. With --read-back every painted frame is also read back through the row reader and the
 // hand-size gauge, which must read exactly what was painted.
+#include <CLI/CLI.hpp>
+
 #include <fstream>
 #include <iostream>
 

@@ -1,6 +1,8 @@
 // Argument parsing and error reporting for the subcommands.
 #include "tools/vantrel/command_line.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <iostream>
 

@@ -4,14 +4,17 @@
 // 1).
 #pragma once
 
-#include <CLI/CLI.hpp>
-
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "resources/table_pictures.h"
+
+// CLI11 is a large header-only library: only the files that build a command line include it.
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace vantrel::cli {
 
