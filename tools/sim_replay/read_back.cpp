@@ -5,6 +5,7 @@
 #include "capture/still_image_context.h"
 #include "recognition/card_row_reader.h"
 #include "recognition/poke_table.h"
+#include "recognition/template_strip.h"
 #include "resources/program_pictures.h"
 #include "resources/table_pictures.h"
 #include "simulator/ground_truth.h"
@@ -66,12 +67,20 @@ const TemplateBank& ProgramBank() {
   return bank;
 }
 
-TemplateBank CornerBank(const Bitmap& cards) {
+Bitmap CornerStrip(const Bitmap& cards) {
   Bitmap strip(kCellWidth * kCardCount, kCellHeight);
   for (int k = 0; k < kCardCount; ++k)
     CopyRect(strip, {kCellWidth * k, 0}, cards,
              Rect{kCardWidth * k, 0, kCardWidth * k + kCellWidth, kCellHeight});
-  return BuildTemplateBank(strip);
+  return strip;
+}
+
+TemplateBank CornerBank(const Bitmap& cards) {
+  return BuildTemplateBank(CornerStrip(cards));
+}
+
+std::string CornerBankFault(const Bitmap& cards) {
+  return TemplateStripFault(CornerStrip(cards));
 }
 
 std::vector<std::string> ReadBackFaults(const Bitmap& image, const TableState& t,

@@ -1,6 +1,8 @@
 // `vantrel learn`: the card corners of pictures of the player's own game, found by the row
 // reader's walk in the seven regions the tracker reads cards from, made into labels.txt and a
 // contact sheet for the player to name them, and, once named, into a learned template strip.
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>

@@ -1,5 +1,7 @@
 // `vantrel read-row` and `vantrel count-hand`: the row reader and the hand-size gauge on one
 // region of a still image of the game window, whose width stands for the window's width.
+#include <CLI/CLI.hpp>
+
 #include <iostream>
 
 #include "capture/still_image_context.h"
