@@ -4,8 +4,8 @@
 #include "recognition/all_different.h"
 
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 
 namespace vantrel {
 namespace {

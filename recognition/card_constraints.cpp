@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <functional>
 #include <map>
 #include <numeric>
 #include <tuple>
@@ -40,7 +39,6 @@ constexpr Domain Bit(int p) {
 // Where each rank and each of a rank's four places lie in a row of one direction.
 struct RowShape {
   std::array<Domain, kRankNames> of_rank{};
-  std::array<int, kCardCount> rank_at{};
   std::array<Domain, 4> of_place{};  // the place within a rank, left to right
   Domain jokers = 0;
 
@@ -48,8 +46,7 @@ struct RowShape {
     const DisplayOrder order{high_first, {kSpade, kHeart, kDiamond, kClub}};
     for (int p = 0; p < kCardCount; ++p) {
       const int card = order.CardAt(p);
-      rank_at[p] = RankNameOf(card);
-      of_rank[rank_at[p]] |= Bit(p);
+      of_rank[RankNameOf(card)] |= Bit(p);
       if (card <= 1) {
         jokers |= Bit(p);
       } else {
@@ -62,7 +59,7 @@ struct RowShape {
 };
 
 // The facts with every card of a hand a variable: the corners first, then one variable per
-// kOtherCard.
+// kNoCorner.
 struct Problem {
   int corners = 0;
   int variables = 0;
@@ -71,17 +68,28 @@ struct Problem {
   std::vector<std::vector<int>> suit_groups;
   std::vector<std::vector<int>> hands;
   std::vector<std::array<int, 4>> fours;
-  std::vector<bool> tied;  // by corner: under a fact beyond being a card of its own
+  std::vector<std::pair<int, int>> named;  // corner, card
+  std::vector<bool> tied;                  // by corner: under a fact beyond being a card of its own
 };
+
+// Corners outside 0 .. corners - 1 are left out of groups and piles, and stand for kNoCorner in
+// hands.
+std::vector<int> Valid(const std::vector<int>& corners, int count) {
+  std::vector<int> valid;
+  for (int c : corners)
+    if (c >= 0 && c < count) valid.push_back(c);
+  return valid;
+}
 
 Problem MakeProblem(const CornerFacts& facts) {
   Problem problem;
-  problem.corners = problem.variables = facts.corners;
+  problem.corners = problem.variables = std::max(facts.corners, 0);
   problem.colour = facts.colour;
-  problem.colour.resize(facts.corners, InkColour::kUnclear);
-  problem.suit_groups = facts.suit_groups;
+  problem.colour.resize(problem.corners, InkColour::kUnclear);
+  for (const auto& group : facts.suit_groups)
+    problem.suit_groups.push_back(Valid(group, problem.corners));
   // Piles of two and three join rank groups: union-find over the corners.
-  std::vector<int> root(facts.corners);
+  std::vector<int> root(problem.corners);
   std::iota(root.begin(), root.end(), 0);
   const auto find = [&](int c) {
     while (root[c] != c) c = root[c] = root[root[c]];
@@ -90,30 +98,35 @@ Problem MakeProblem(const CornerFacts& facts) {
   const auto join = [&](const std::vector<int>& members) {
     for (std::size_t i = 1; i < members.size(); ++i) root[find(members[i])] = find(members[0]);
   };
-  for (const auto& group : facts.rank_groups) join(group);
-  for (const auto& pile : facts.piles) {
+  for (const auto& group : facts.rank_groups) join(Valid(group, problem.corners));
+  for (const auto& given : facts.piles) {
+    const std::vector<int> pile = Valid(given, problem.corners);
+    if (pile.size() != given.size()) continue;
     if (pile.size() == 2 || pile.size() == 3) join(pile);
     if (pile.size() == 4) problem.fours.push_back({pile[0], pile[1], pile[2], pile[3]});
   }
   std::map<int, std::vector<int>> groups;
-  for (int c = 0; c < facts.corners; ++c) groups[find(c)].push_back(c);
+  for (int c = 0; c < problem.corners; ++c) groups[find(c)].push_back(c);
   for (auto& [root_corner, members] : groups)
     if (members.size() > 1) problem.rank_groups.push_back(std::move(members));
   for (const auto& hand : facts.hands) {
     std::vector<int> slots;
-    for (int c : hand) slots.push_back(c == kOtherCard ? problem.variables++ : c);
+    for (int c : hand) slots.push_back(c >= 0 && c < problem.corners ? c : problem.variables++);
     problem.hands.push_back(std::move(slots));
   }
-  problem.tied.assign(facts.corners, false);
+  for (const auto& [corner, card] : facts.named)
+    if (corner >= 0 && corner < problem.corners && card >= 0 && card < kCardCount)
+      problem.named.push_back({corner, card});
+  problem.tied.assign(problem.corners, false);
   const auto tie = [&](const auto& corners) {
     for (int c : corners)
-      if (c >= 0 && c < facts.corners) problem.tied[c] = true;
+      if (c < problem.corners) problem.tied[c] = true;
   };
-  for (const auto& hand : facts.hands) tie(hand);
+  for (const auto& hand : problem.hands) tie(hand);
   for (const auto& group : problem.rank_groups) tie(group);
   for (const auto& group : problem.suit_groups) tie(group);
   for (const auto& four : problem.fours) tie(four);
-  for (const auto& [corner, card] : facts.named) tie(std::array<int, 1>{corner});
+  for (const auto& [corner, card] : problem.named) tie(std::array<int, 1>{corner});
   return problem;
 }
 
@@ -192,7 +205,8 @@ class Propagator {
         // before the highest the one after may take.
         for (std::size_t i = 1; i < hand.size(); ++i) {
           const Domain before = s.domains[hand[i - 1]];
-          if (!before || !narrow(hand[i], ~((Bit(std::countr_zero(before)) << 1) - 1))) return false;
+          if (!before || !narrow(hand[i], ~((Bit(std::countr_zero(before)) << 1) - 1)))
+            return false;
         }
         for (std::size_t i = hand.size() - 1; i > 0; --i) {
           const Domain after = s.domains[hand[i]];
@@ -266,7 +280,8 @@ std::optional<std::vector<Domain>> Positions(const Problem& problem, const RowSh
                                              std::uint8_t red_places,
                                              const std::vector<std::pair<int, int>>& named) {
   Domain red = row.jokers, black = row.jokers;
-  for (int place = 0; place < 4; ++place) (red_places >> place & 1 ? red : black) |= row.of_place[place];
+  for (int place = 0; place < 4; ++place)
+    (red_places >> place & 1 ? red : black) |= row.of_place[place];
   Propagator::State state{std::vector<Domain>(problem.variables, kAllPositions),
                           AllDifferent(problem.corners)};
   for (int c = 0; c < problem.corners; ++c) {
@@ -324,7 +339,7 @@ std::optional<std::vector<Domain>> Positions(const Problem& problem, const RowSh
 std::optional<std::vector<CardSet>> PossibleCards(const CornerFacts& facts) {
   const Problem problem = MakeProblem(facts);
   const std::array<RowShape, 2> rows{RowShape(true), RowShape(false)};
-  std::vector<CardSet> cards(facts.corners, 0);
+  std::vector<CardSet> cards(problem.corners, 0);
   bool any = false;
   using Key = std::tuple<bool, std::uint8_t, std::vector<std::pair<int, int>>>;
   std::map<Key, std::optional<std::vector<Domain>>> done;
@@ -333,7 +348,8 @@ std::optional<std::vector<CardSet>> PossibleCards(const CornerFacts& facts) {
     for (int place = 0; place < 4; ++place)
       if (order.suits[place] == kHeart || order.suits[place] == kDiamond) red_places |= 1 << place;
     std::vector<std::pair<int, int>> named;
-    for (const auto& [corner, card] : facts.named) named.push_back({corner, order.PositionOf(card)});
+    for (const auto& [corner, card] : problem.named)
+      named.push_back({corner, order.PositionOf(card)});
     Key key{order.high_first, red_places, named};
     auto at = done.find(key);
     if (at == done.end())
@@ -341,7 +357,7 @@ std::optional<std::vector<CardSet>> PossibleCards(const CornerFacts& facts) {
                .first;
     if (!at->second) continue;
     any = true;
-    for (int c = 0; c < facts.corners; ++c)
+    for (int c = 0; c < problem.corners; ++c)
       for (Domain d = (*at->second)[c]; d; d &= d - 1)
         cards[c] |= CardSet{1} << order.CardAt(std::countr_zero(d));
   }

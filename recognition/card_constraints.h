@@ -17,15 +17,15 @@
 namespace vantrel {
 
 // In a sorted hand: a card that is none of the corners (one drawn like another card, say).
-constexpr int kOtherCard = -1;
+constexpr int kNoCorner = -1;
 
 struct CornerFacts {
   int corners = 0;                            // corners 0 .. corners - 1
   std::vector<InkColour> colour;              // by corner; empty: no colour known
   std::vector<std::vector<int>> rank_groups;  // corners of one rank
   std::vector<std::vector<int>> suit_groups;  // corners of one suit
-  std::vector<std::vector<int>> hands;        // corners left to right, or kOtherCard
-  std::vector<std::vector<int>> piles;        // the corners of one play; larger piles say nothing
+  std::vector<std::vector<int>> hands;        // corners left to right, or kNoCorner
+  std::vector<std::vector<int>> piles;        // the corners of one play (of more than four: unused)
   std::vector<std::pair<int, int>> named;     // corner, card
 };
 

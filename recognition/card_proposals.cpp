@@ -5,8 +5,8 @@
 // unnamed: what follows from false facts is no proposal.
 #include "recognition/card_proposals.h"
 
-#include <bit>
 #include <algorithm>
+#include <bit>
 #include <map>
 
 #include "recognition/card_constraints.h"
@@ -17,6 +17,7 @@
 namespace vantrel {
 namespace {
 
+using RowKind = ProposalEvidence::RowKind;
 
 // Groups the corners whose shapes are equal, skipping empty shapes.
 std::vector<std::vector<int>> GroupsOfEqual(const std::vector<const CornerShape*>& shapes) {
@@ -42,7 +43,7 @@ std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence) {
   // A corner twice in one row stands for several cards, or none: it is no one card. The others
   // that stand anywhere, or are named, are the facts' variables.
   std::vector<bool> many(count, false), seen(count, false);
-  for (const CornerRow& row : evidence.rows) {
+  for (const ProposalEvidence::Row& row : evidence.rows) {
     std::map<int, int> times;
     for (int c : row.corners) {
       if (c < 0 || c >= count) continue;
@@ -50,7 +51,7 @@ std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence) {
       if (++times[c] == 2) many[c] = true;
     }
   }
-  for (const NamedCorner& n : evidence.named)
+  for (const ProposalEvidence::Named& n : evidence.named)
     if (n.corner >= 0 && n.corner < count) seen[n.corner] = true;
   std::vector<int> variable(count, -1), corner_of;
   for (int c = 0; c < count; ++c) {
@@ -60,7 +61,7 @@ std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence) {
   }
   const auto as_variables = [&](const std::vector<int>& corners) {
     std::vector<int> out;
-    for (int c : corners) out.push_back(c >= 0 && c < count ? variable[c] : kOtherCard);
+    for (int c : corners) out.push_back(c >= 0 && c < count ? variable[c] : kNoCorner);
     return out;
   };
 
@@ -70,17 +71,17 @@ std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence) {
   for (const bool shapes : {true, false}) {
     CornerFacts facts;
     facts.corners = static_cast<int>(corner_of.size());
-    for (const NamedCorner& n : evidence.named) {
+    for (const ProposalEvidence::Named& n : evidence.named) {
       if (n.corner < 0 || n.corner >= count || variable[n.corner] < 0) continue;
       if (n.card < 0 || n.card >= kCardCount) continue;
       facts.named.push_back({variable[n.corner], n.card});
     }
-    for (const CornerRow& row : evidence.rows) {
+    for (const ProposalEvidence::Row& row : evidence.rows) {
       std::vector<int> cards = as_variables(row.corners);
       if (row.kind == RowKind::kOwnHand) facts.hands.push_back(std::move(cards));
       // A pile with a corner that is no one card says nothing of the others' ranks.
       if (row.kind == RowKind::kPile &&
-          std::find(cards.begin(), cards.end(), kOtherCard) == cards.end())
+          std::find(cards.begin(), cards.end(), kNoCorner) == cards.end())
         facts.piles.push_back(std::move(cards));
     }
     for (const CornerTraits& t : traits) facts.colour.push_back(t.colour);

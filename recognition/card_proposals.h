@@ -17,34 +17,36 @@
 
 namespace vantrel {
 
-// One distinct corner, as the row reader cut it, in its colours.
-struct CollectedCorner {
-  std::uint32_t fingerprint = 0;         // of its two-colour form
-  std::uint32_t colour_fingerprint = 0;  // of its colours
-  Bitmap cell;                           // 20 x 30
-};
-
-enum class RowKind {
-  kOwnHand,  // the own hand as the client sorts it
-  kPile,     // the cards of one play
-  kBottom,   // the bottom cards, face up, read together
-};
-
-// One row of cards as one picture showed it.
-struct CornerRow {
-  RowKind kind = RowKind::kPile;
-  std::vector<int> corners;  // indices into the collected corners, left to right
-};
-
-struct NamedCorner {
-  int corner = 0;  // index into the collected corners
-  int card = 0;    // 0..53
-};
-
+// What the table showed: the distinct corners, the rows they stood in, the player's names.
 struct ProposalEvidence {
-  std::vector<CollectedCorner> corners;
-  std::vector<CornerRow> rows;
-  std::vector<NamedCorner> named;
+  // One distinct corner, as the row reader cut it, in its colours.
+  struct Corner {
+    std::uint32_t fingerprint = 0;         // of its two-colour form
+    std::uint32_t colour_fingerprint = 0;  // of its colours
+    Bitmap cell;                           // 20 x 30
+  };
+
+  enum class RowKind {
+    kOwnHand,  // the own hand as the client sorts it
+    kPile,     // the cards of one play
+    kBottom,   // the bottom cards, face up, read together
+  };
+
+  // One row of cards as one picture showed it.
+  struct Row {
+    RowKind kind = RowKind::kPile;
+    std::vector<int> corners;  // indices into `corners`, left to right
+  };
+
+  // A corner the player has named.
+  struct Named {
+    int corner = 0;  // index into `corners`
+    int card = 0;    // 0..53
+  };
+
+  std::vector<Corner> corners;
+  std::vector<Row> rows;
+  std::vector<Named> named;
 };
 
 struct Proposal {

@@ -14,14 +14,15 @@ namespace vantrel {
 
 // A card's rank as players name it: the jokers share one name.
 constexpr int kJokerRank = 0;
-constexpr int kRankNames = 14;  // kJokerRank, then 1 + the catalogue's rank position (1 "2" .. 13 "3")
+constexpr int kRankNames =
+    14;  // kJokerRank, then 1 + the catalogue's rank position (1 "2" .. 13 "3")
 
 constexpr int RankNameOf(int card) {
   return card <= 1 ? kJokerRank : 1 + (card - 2) / 4;
 }
 
 struct DisplayOrder {
-  bool high_first = true;                        // 大王 leftmost
+  bool high_first = true;                         // 大王 leftmost
   std::array<std::uint8_t, 4> suits{1, 2, 3, 4};  // the kinds of one rank, left to right
 
   // The card at position 0..53.

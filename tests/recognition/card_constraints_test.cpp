@@ -33,8 +33,9 @@ CornerFacts FactsOf(const std::vector<int>& cards, Shared shared) {
   CornerFacts facts;
   facts.corners = static_cast<int>(cards.size());
   for (int card : cards)
-    facts.colour.push_back(card <= 1 ? InkColour::kUnclear
-                                     : IsRed(card) ? InkColour::kRed : InkColour::kBlack);
+    facts.colour.push_back(card <= 1     ? InkColour::kUnclear
+                           : IsRed(card) ? InkColour::kRed
+                                         : InkColour::kBlack);
   for (int rank = 1; rank < kRankNames; ++rank)
     for (const bool red : {true, false}) {
       std::vector<int> group;
@@ -56,9 +57,8 @@ CornerFacts FactsOf(const std::vector<int>& cards, Shared shared) {
 // The corners of `hand` as the client shows them: sorted by their cards' positions in `order`.
 std::vector<int> Sorted(const std::vector<int>& cards, std::vector<int> hand,
                         const DisplayOrder& order) {
-  std::sort(hand.begin(), hand.end(), [&](int a, int b) {
-    return order.PositionOf(cards[a]) < order.PositionOf(cards[b]);
-  });
+  std::sort(hand.begin(), hand.end(),
+            [&](int a, int b) { return order.PositionOf(cards[a]) < order.PositionOf(cards[b]); });
   return hand;
 }
 
@@ -209,7 +209,9 @@ TEST(CardConstraints, FactsThatContradictEachOtherLeaveNothing) {
   };
   EXPECT_FALSE(with([](CornerFacts& f) { f.named = {{10, 10}, {11, 10}}; }));  // one card twice
   EXPECT_FALSE(with([](CornerFacts& f) { f.piles.push_back({10, 26}); }));     // a K and a 9
-  EXPECT_FALSE(with([](CornerFacts& f) { f.rank_groups.push_back({2, 3, 4, 5, 6}); }));  // 5 of a rank
+  EXPECT_FALSE(with([](CornerFacts& f) {
+    f.rank_groups.push_back({2, 3, 4, 5, 6});
+  }));                                                                      // 5 of a rank
   EXPECT_FALSE(with([](CornerFacts& f) { f.hands.push_back({10, 30}); }));  // a K before an 8
   EXPECT_TRUE(with([](CornerFacts& f) { f.hands.push_back({30, 10}); }));   // low to high
 }
@@ -225,21 +227,22 @@ TEST(CardConstraints, NoMixOfFactsRulesOutTheTruth) {
     SCOPED_TRACE(round);
     const DisplayOrder order = orders[rng() % orders.size()];
     // Cards drawn like another have no corner; the others are corners in a shuffled order.
-    std::vector<int> corner_of(kCardCount, kOtherCard), cards;
+    std::vector<int> corner_of(kCardCount, kNoCorner), cards;
     for (int k = 0; k < kCardCount; ++k)
       if (!chance(5)) corner_of[k] = 0;
     std::vector<int> shown;
     for (int k = 0; k < kCardCount; ++k)
       if (corner_of[k] == 0) shown.push_back(k);
-    for (int i = static_cast<int>(shown.size()) - 1; i > 0; --i) std::swap(shown[i], shown[rng() % (i + 1)]);
+    for (int i = static_cast<int>(shown.size()) - 1; i > 0; --i)
+      std::swap(shown[i], shown[rng() % (i + 1)]);
     for (int c = 0; c < static_cast<int>(shown.size()); ++c) corner_of[shown[c]] = c;
     cards = shown;
     CornerFacts facts;
     facts.corners = static_cast<int>(cards.size());
     for (int card : cards)
       facts.colour.push_back(card <= 1 || chance(10) ? InkColour::kUnclear
-                                                     : IsRed(card) ? InkColour::kRed
-                                                                   : InkColour::kBlack);
+                             : IsRed(card)           ? InkColour::kRed
+                                                     : InkColour::kBlack);
     // Glyphs shared within a rank and ink, pips within a suit, each only for some ranks.
     for (int rank = 0; rank < kRankNames; ++rank)
       for (const bool red : {true, false}) {
@@ -283,7 +286,7 @@ TEST(CardConstraints, NoMixOfFactsRulesOutTheTruth) {
           std::shuffle(pile.begin(), pile.end(), rng);
           std::vector<int> corners;
           for (int card : pile) corners.push_back(corner_of[card]);
-          if (std::find(corners.begin(), corners.end(), kOtherCard) == corners.end())
+          if (std::find(corners.begin(), corners.end(), kNoCorner) == corners.end())
             facts.piles.push_back(corners);
         }
       }

@@ -25,6 +25,8 @@ namespace {
 
 using testing::TableEvidence;
 
+using RowKind = ProposalEvidence::RowKind;
+
 bool IsRed(int card) {
   return card >= 2 && (PokeTable[card].kind == kHeart || PokeTable[card].kind == kDiamond);
 }
@@ -105,7 +107,7 @@ const Habit kHabits[] = {
 };
 
 TableEvidence WithHabit(TableEvidence table, const Habit& habit) {
-  for (CornerRow& row : table.evidence.rows) {
+  for (ProposalEvidence::Row& row : table.evidence.rows) {
     if (row.kind == RowKind::kOwnHand && habit.hands) {
       std::sort(row.corners.begin(), row.corners.end(), [&](int a, int b) {
         return habit.hands->PositionOf(table.truth[a]) < habit.hands->PositionOf(table.truth[b]);
@@ -146,7 +148,8 @@ Tally Check(const TableEvidence& table, const std::vector<Proposal>& proposals) 
       if (p.card != truth) t.wrong += name + " as " + ProposalName(p) + "; ";
     } else if (p.rank >= 0) {
       ++t.ranks;
-      if (truth < 0 || RankNameOf(truth) != p.rank) t.wrong += name + " as " + ProposalName(p) + "; ";
+      if (truth < 0 || RankNameOf(truth) != p.rank)
+        t.wrong += name + " as " + ProposalName(p) + "; ";
     }
   }
   return t;
@@ -262,10 +265,9 @@ TEST(ProposalName, CardsByTheirShortNamesRanksByTheirRankAndX) {
     Proposal proposal;
     const char* name;
   } cases[] = {
-      {{6, -1}, "AS?"},          {{23, -1}, "10H?"},        {{0, -1}, "BJ?"},
-      {{1, -1}, "SJ?"},          {{53, -1}, "3C?"},         {{-1, 6}, "10x?"},
-      {{-1, 2}, "Ax?"},          {{-1, 1}, "2x?"},          {{-1, 13}, "3x?"},
-      {{-1, kJokerRank}, "王x?"}, {{-1, -1}, ""},
+      {{6, -1}, "AS?"},  {{23, -1}, "10H?"},         {{0, -1}, "BJ?"}, {{1, -1}, "SJ?"},
+      {{53, -1}, "3C?"}, {{-1, 6}, "10x?"},          {{-1, 2}, "Ax?"}, {{-1, 1}, "2x?"},
+      {{-1, 13}, "3x?"}, {{-1, kJokerRank}, "王x?"}, {{-1, -1}, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ProposalName(c.proposal), c.name) << c.name;
 }

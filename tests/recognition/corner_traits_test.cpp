@@ -36,16 +36,21 @@ TEST(CornerTraits, EverySuitCardOfTheArtsHasItsColourAndShapesSharedOnlyWithinIt
       EXPECT_EQ(traits[k].colour, IsRed(k) ? InkColour::kRed : InkColour::kBlack) << k;
     for (int a = 0; a < kCardCount; ++a)
       for (int b = a + 1; b < kCardCount; ++b) {
-        if (!traits[a].rank.Empty() && traits[a].rank == traits[b].rank)
+        if (!traits[a].rank.Empty() && traits[a].rank == traits[b].rank) {
           EXPECT_EQ(RankNameOf(a), RankNameOf(b)) << a << " " << b;
+        }
         const int kind_a = PokeTable[a].kind, kind_b = PokeTable[b].kind;
-        if (!traits[a].pip.Empty() && traits[a].pip == traits[b].pip)
+        if (!traits[a].pip.Empty() && traits[a].pip == traits[b].pip) {
           EXPECT_EQ(kind_a, kind_b) << a << " " << b;
+        }
         // The shares the art does draw are seen: one rank in one ink, one suit beside any rank.
         if (a < 2 || traits[a].pip.Empty() || traits[b].pip.Empty()) continue;
-        if (RankNameOf(a) == RankNameOf(b) && IsRed(a) == IsRed(b))
+        if (RankNameOf(a) == RankNameOf(b) && IsRed(a) == IsRed(b)) {
           EXPECT_TRUE(traits[a].rank == traits[b].rank) << a << " " << b;
-        if (kind_a == kind_b) EXPECT_TRUE(traits[a].pip == traits[b].pip) << a << " " << b;
+        }
+        if (kind_a == kind_b) {
+          EXPECT_TRUE(traits[a].pip == traits[b].pip) << a << " " << b;
+        }
       }
     // Most corners show both parts apart (a tall glyph may touch its pip).
     int with_parts = 0;
@@ -63,19 +68,22 @@ constexpr Colour kNavy = Rgb(16, 36, 84);
 constexpr Colour kInkBlack = Rgb(20, 20, 20);
 constexpr Colour kBlue = Rgb(20, 40, 220);
 constexpr Colour kGreen = Rgb(0, 128, 0);
+constexpr Colour kMidGrey = Rgb(120, 120, 120);
 
 // Coverage in eighths of each glyph's pixel, drawn as an anti-aliased font would: full inside,
 // partial at the rims, never near one half.
 const char* const kRankGlyph[] = {
-    "..38883..", ".8888888.", "88.....88", ".......86", "......88.", "....688..",
-    "..886....", ".88......", "888888888", "888888888",
+    "..38883..", ".8888888.", "88.....88", ".......86", "......88.",
+    "....688..", "..886....", ".88......", "888888888", "888888888",
 };
 const char* const kPipGlyph[] = {
     "...2...", "..686..", ".88888.", "8888888", ".88888.", "..686..", "...2...",
 };
 
 Colour Mix(Colour face, Colour ink, int coverage) {
-  const auto mix = [&](int f, int i) { return static_cast<std::uint8_t>(f + (i - f) * coverage / 8); };
+  const auto mix = [&](int f, int i) {
+    return static_cast<std::uint8_t>(f + (i - f) * coverage / 8);
+  };
   return Rgb(mix(RedOf(face), RedOf(ink)), mix(GreenOf(face), GreenOf(ink)),
              mix(BlueOf(face), BlueOf(ink)));
 }
@@ -111,6 +119,7 @@ TEST(CornerTraits, InkIsRedOrBlackOnlyWhenPlainlySo) {
       {"blue on white", kWhiteFace, kBlue, kBlue, InkColour::kUnclear},
       {"green on cream", kCream, kGreen, kGreen, InkColour::kUnclear},
       {"red rank over a black pip", kWhiteFace, kScarlet, kInkBlack, InkColour::kUnclear},
+      {"red rank over a grey pip", kWhiteFace, kCrimson, kMidGrey, InkColour::kUnclear},
       {"no ink", kCream, kCream, kCream, InkColour::kUnclear},
   };
   for (const auto& c : cases)

@@ -12,6 +12,8 @@
 namespace vantrel::testing {
 namespace {
 
+using RowKind = ProposalEvidence::RowKind;
+
 std::uint32_t ColourFingerprint(const Bitmap& cell) {
   std::vector<std::uint8_t> bytes;
   for (int y = 0; y < kCellHeight; ++y)
@@ -31,15 +33,15 @@ class Collector {
   // Adds the corners of `region` as a row of `kind`, whose cards are `cards`.
   void Row(const Bitmap& window, const Rect& region, const sim::Cards& cards, RowKind kind) {
     StillImageContext context(window);
-    CornerRow row{kind, {}};
+    ProposalEvidence::Row row{kind, {}};
     std::size_t i = 0;
     for (const CardCorner& corner : FindCardCorners(context, region)) {
       Bitmap cell(kCellWidth, kCellHeight);
       CopyRect(cell, {0, 0}, window,
                {corner.at.x, corner.at.y, corner.at.x + kCellWidth, corner.at.y + kCellHeight});
       cell.SetPixel(0, 0, kBlack);
-      row.corners.push_back(Index(corner.fingerprint, std::move(cell),
-                                  i < cards.size() ? cards[i] : -1));
+      row.corners.push_back(
+          Index(corner.fingerprint, std::move(cell), i < cards.size() ? cards[i] : -1));
       ++i;
     }
     Add(std::move(row));
@@ -48,7 +50,7 @@ class Collector {
   // The bottom cards as one row; `cards` -1 where they lie face down.
   void Bottoms(const Bitmap& window, const std::array<int, 3>& cards) {
     const Rect regions[] = {BottomRect1, BottomRect2, BottomRect3};
-    CornerRow row{RowKind::kBottom, {}};
+    ProposalEvidence::Row row{RowKind::kBottom, {}};
     StillImageContext context(window);
     for (int k = 0; k < 3; ++k)
       for (const CardCorner& corner : FindCardCorners(context, regions[k])) {
@@ -75,7 +77,7 @@ class Collector {
     return at->second;
   }
 
-  void Add(CornerRow row) {
+  void Add(ProposalEvidence::Row row) {
     const std::pair<RowKind, std::vector<int>> key{row.kind, row.corners};
     if (rows_.emplace(key, true).second) out_.evidence.rows.push_back(std::move(row));
   }
