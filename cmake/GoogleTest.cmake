@@ -1,6 +1,6 @@
 # GoogleTest for both builds: the native build takes Debian's installed libraries; the Windows
 # build compiles the sources that Debian's googletest package puts under /usr/src/googletest.
-if(VANTREL_WINDOWS)
+if(CMAKE_CROSSCOMPILING)
   set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
@@ -17,7 +17,7 @@ function(vantrel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  if(VANTREL_WINDOWS)
+  if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "WINEDEBUG=-all")
   else()

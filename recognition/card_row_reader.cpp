@@ -70,25 +70,27 @@ const std::string& CodeOf(int index) {
   return codes[index + 1];
 }
 
+// The capture of a region: the region's size for every rule of the walk, and its pixels, which
+// are empty where the region is larger than a bitmap may be; then nothing in it is black.
 class Capture {
  public:
   Capture(CaptureContext& context, const Rect& region)
-      : width_(region.Width()),
-        height_(region.Height()),
-        pixels_((context.CaptureRegion(region), context.Scratch())) {}
+      : width_(region.Width()), height_(region.Height()), pixels_(context.CaptureRegion(region)) {}
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Whether no pixel of it can be black: a region too large to capture, or an empty one.
+  bool Blank() const { return pixels_.Empty(); }
   bool Black(int x, int y) const { return pixels_.Pixel(x, y) == kBlack; }
 
   // The fingerprint of the cell with its top-left corner at (x, y). `form` starts as
   // White().form; its pixel rows are overwritten.
   std::uint32_t CellFingerprint(int x, int y, CellForm& form) const {
-    const bool columns_inside = x >= 0 && x <= width_ - kCellWidth;
+    const bool columns_inside = x >= 0 && x <= pixels_.Width() - kCellWidth;
     for (int r = 0; r < kCellHeight; ++r) {
       std::uint8_t* row = form.data() + kFormHeader + kFormStride * (kCellHeight - 1 - r);
       const int sy = y + r;
-      if (sy < 0 || sy >= height_) {
+      if (sy < 0 || sy >= pixels_.Height()) {
         std::copy_n(White().form.data() + kFormHeader, kFormStride, row);
       } else if (columns_inside) {
         PackTwoColourRow(pixels_.Row(sy) + x, kCellWidth, row);
@@ -136,15 +138,16 @@ bool WalkRow(const Capture& p, Cut&& cut) {
     return p.Black(x, mid) && (p.Black(x, mid + 1) || p.Black(x, mid - 1));
   };
 
+  // A blank capture has no edge column; the searches would only confirm that, column by column.
   int left = w;
-  for (int x = 0; x < w; ++x) {
+  for (int x = 0; x < w && !p.Blank(); ++x) {
     if (edge(x)) {
       left = x;
       break;
     }
   }
   int right = 0;
-  for (int x = w - 1; x >= 1; --x) {
+  for (int x = w - 1; x >= 1 && !p.Blank(); --x) {
     if (edge(x)) {
       right = x;
       break;
@@ -174,17 +177,7 @@ CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Re
   const Capture p(context, region);
   CodeList codes;
   CellForm form = White().form;
-  WalkRow(p, [&](int x, int y) {
-    const std::uint32_t f = p.CellFingerprint(x, y, form);
-    int index = -1;
-    for (int k = 0; k < kCardCount; ++k) {
-      if (bank.TemplateCrcs[k] == f) {
-        index = k;
-        break;
-      }
-    }
-    codes.Append(CodeOf(index));
-  });
+  WalkRow(p, [&](int x, int y) { codes.Append(CodeOf(bank.Find(p.CellFingerprint(x, y, form)))); });
   return codes;
 }
 
@@ -205,14 +198,14 @@ int CountHandCards(CaptureContext& context, const Rect& region) {
   const int h = p.Height();
   const int c = p.Width() / 2;
   int top = h;
-  for (int y = 0; y < h; ++y) {
+  for (int y = 0; y < h && !p.Blank(); ++y) {
     if (p.Black(c, y)) {
       top = y;
       break;
     }
   }
   int bottom = 0;
-  for (int y = h - 1; y >= 1; --y) {
+  for (int y = h - 1; y >= 1 && !p.Blank(); --y) {
     if (p.Black(c, y)) {
       bottom = y;
       break;

@@ -1,7 +1,11 @@
 // Measurements on one snapshot of a region of the game window: the codes of a fanned row of
 // face-up cards, read left to right; the same row's card corners themselves, for learning a
 // client's card faces without templates; and the number of cards in a vertical stack of backs.
-// Each captures the region into the context's ScratchBitmap first and then reads only that copy.
+// Each captures the region through the context first and then reads only that copy. Any region
+// may be given, and none throws: a region larger than a bitmap may be (Bitmap::Fits) cannot be
+// captured and reads as one in which nothing is black, so ReadCardRow gives its single "-1" (or
+// what the bank makes of a blank corner), FindCardCorners none and CountHandCards the value for
+// no stack, (-H - 76) / 6 + 1.
 #pragma once
 
 #include <cstdint>

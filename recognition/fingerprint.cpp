@@ -17,13 +17,16 @@ std::uint32_t GetCardFingerprint(Bitmap& image) {
   return ~reg;
 }
 
-int MatchCardCell(const TemplateBank& bank, Bitmap& cell) {
-  cell.SetPixel(0, 0, kBlack);
-  const std::uint32_t f = GetCardFingerprint(cell);
+int TemplateBank::Find(std::uint32_t fingerprint) const {
   for (int k = 0; k < kCardCount; ++k) {
-    if (bank.TemplateCrcs[k] == f) return k;
+    if (TemplateCrcs[k] == fingerprint) return k;
   }
   return -1;
+}
+
+int MatchCardCell(const TemplateBank& bank, Bitmap& cell) {
+  cell.SetPixel(0, 0, kBlack);
+  return bank.Find(GetCardFingerprint(cell));
 }
 
 TemplateBank BuildTemplateBank(const Bitmap& imgTemplet) {

@@ -17,6 +17,9 @@ constexpr int kCellHeight = 30;
 struct TemplateBank {
   // Entry k is the fingerprint of template cell k; all zero until the bank is built.
   std::array<std::uint32_t, kCardCount> TemplateCrcs{};
+
+  // The template look-up: the first card index whose fingerprint equals `fingerprint`, or -1.
+  int Find(std::uint32_t fingerprint) const;
 };
 
 // The CRC-32 of the BMP form of `image`, which is left two-coloured. 0 for an image without

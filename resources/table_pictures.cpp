@@ -6,10 +6,25 @@
 
 namespace vantrel {
 
+namespace {
+
+std::span<const std::uint8_t> CardsFile(CardArt art) {
+  switch (art) {
+    case CardArt::kSecond:
+      return table_files::cards_second_bmp();
+    case CardArt::kThird:
+      return table_files::cards_third_bmp();
+    case CardArt::kClassic:
+      break;
+  }
+  return table_files::cards_bmp();
+}
+
+}  // namespace
+
 TablePictures LoadTablePictures(CardArt art) {
   TablePictures t;
-  t.cards = DecodeBmp(art == CardArt::kSecond ? table_files::cards_second_bmp()
-                                              : table_files::cards_bmp());
+  t.cards = DecodeBmp(CardsFile(art));
   t.felt = DecodeBmp(table_files::felt_bmp());
   t.title = DecodeBmp(table_files::title_bmp());
   t.pass = DecodeBmp(table_files::pass_bmp());
@@ -23,12 +38,20 @@ TablePictures LoadTablePictures(CardArt art) {
 }
 
 const char* CardArtName(CardArt art) {
-  return art == CardArt::kSecond ? "second" : "classic";
+  switch (art) {
+    case CardArt::kSecond:
+      return "second";
+    case CardArt::kThird:
+      return "third";
+    case CardArt::kClassic:
+      break;
+  }
+  return "classic";
 }
 
 std::optional<CardArt> ParseCardArt(std::string_view name) {
-  if (name == "classic") return CardArt::kClassic;
-  if (name == "second") return CardArt::kSecond;
+  for (CardArt art : kCardArts)
+    if (name == CardArtName(art)) return art;
   return std::nullopt;
 }
 

@@ -10,10 +10,14 @@
 
 namespace vantrel {
 
-// The simulated game's two card arts: the classic one, which the program's template strip is cut
-// from, and a second one drawn with another font, other pips and other inks, none of whose corners
-// the program's strip recognises (the art of a client the program has not learned).
-enum class CardArt { kClassic, kSecond };
+// The simulated game's card arts: the classic one, which the program's template strip is cut
+// from; a second one drawn with another font, other pips and other inks, none of whose corners
+// the program's strip recognises (the art of a client the program has not learned); and a third
+// one drawn as real card art often is, on cream faces with no pure white, its glyphs
+// anti-aliased and its two jokers alike but for their colour, so that under the two-colour rule
+// all its corners are one and only colour tells its cards apart.
+enum class CardArt { kClassic, kSecond, kThird };
+inline constexpr CardArt kCardArts[] = {CardArt::kClassic, CardArt::kSecond, CardArt::kThird};
 
 inline constexpr int kCardWidth = 77;  // as the row reader measures a card: edge to edge + 1
 inline constexpr int kCardHeight = 96;
@@ -37,7 +41,8 @@ struct TablePictures {
 
 TablePictures LoadTablePictures(CardArt art = CardArt::kClassic);
 
-// "classic", "second": the art's name on the command lines; ParseCardArt gives none for any other.
+// "classic", "second", "third": the art's name on the command lines; ParseCardArt gives none for
+// any other.
 const char* CardArtName(CardArt art);
 std::optional<CardArt> ParseCardArt(std::string_view name);
 

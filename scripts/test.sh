@@ -31,8 +31,9 @@ phase_done "set-up"
 status=0
 run_tree() {
   local tree=$1 jobs=$2
+  shift 2
   echo "== $tree: build" >&2
-  bash scripts/build.sh "$tree"
+  bash scripts/build.sh "$tree" "$@"
   if [ "$tree" = windows ]; then
     echo "== windows: the release zip" >&2
     cmake --build build/windows --target package
@@ -58,8 +59,9 @@ start_wine_session "$PWD/build/wineprefix" 90 120
 # The session set its own exit trap; the split of times is still printed after it.
 trap 'stop_wine_session; print_times' EXIT
 phase_done "Wine session"
-# One at a time: the window tests look for each other's windows on one desktop.
-run_tree windows 1
+# One at a time: the window tests look for each other's windows on one desktop. The native tool is
+# handed to the Windows tree, whose vantrel-cli.exe must write what it writes.
+run_tree windows 1 -DVANTREL_NATIVE_TOOL="$PWD/build/native/tools/vantrel/vantrel"
 
 if [ "$status" -eq 0 ]; then echo "== all tests passed" >&2; else echo "== some tests FAILED" >&2; fi
 exit "$status"

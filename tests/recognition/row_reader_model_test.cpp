@@ -23,8 +23,7 @@ struct ModelRow {
 };
 
 ModelRow ModelWalk(CaptureContext& context, const Rect& region) {
-  context.CaptureRegion(region);
-  const Bitmap& p = context.Scratch();
+  const Bitmap& p = context.CaptureRegion(region);
   const int w = region.Width(), mid = region.Height() / 2;
   const auto black = [&](int x, int y) { return p.Pixel(x, y) == kBlack; };
   const auto edge = [&](int x) {

@@ -37,7 +37,7 @@ expect_version() {
   fi
 }
 expect_version vantrel-table.exe vantrel-table
-if [ -f "$folder/vantrel-cli.exe" ]; then expect_version vantrel-cli.exe vantrel; fi
+expect_version vantrel-cli.exe vantrel
 
 wine "$test_program" || status=1
 exit "$status"

@@ -1,5 +1,5 @@
 // The tracker against the simulated game's ground truth over whole seeded deals, frame by frame,
-// and the pictures a replay shows; the deal check that `vantrel check` runs at length, over both
+// and the pictures a replay shows; the deal check that `vantrel check` runs at length, over the
 // card arts.
 #include <gtest/gtest.h>
 
@@ -88,12 +88,12 @@ TEST_F(SimulatedDeals, WindowPictureHoldsTheOverlayStripAtClientRow62) {
   EXPECT_EQ(window.Pixel(probes.LogoProbe.x, probes.LogoProbe.y), kBlack);
 }
 
-// The deal check over both arts: the tracker given the templates of the art it watches follows
+// The deal check over the arts: the tracker given the templates of the art it watches follows
 // every frame, and the read-back reports a painted frame its templates cannot read.
-TEST_F(SimulatedDeals,
-       TheDealCheckFollowsEitherArtWithItsOwnTemplatesAndReadsBackWithTheGivenOnes) {
+TEST_F(SimulatedDeals, TheDealCheckFollowsAnArtWithItsOwnTemplatesAndReadsBackWithTheGivenOnes) {
   const sim::TablePainter second(LoadTablePictures(CardArt::kSecond));
   const TemplateBank second_bank = sim::CornerBank(second.Pictures().cards);
+  const sim::TablePainter third(LoadTablePictures(CardArt::kThird));
   struct Case {
     const char* what;
     const TemplateBank& tracker;
@@ -107,6 +107,7 @@ TEST_F(SimulatedDeals,
       {"second, its own templates", second_bank, second, &second_bank, false, false},
       {"second, read back with the program's", second_bank, second, bank_, true, false},
       {"second, tracked with the program's", *bank_, second, &second_bank, true, true},
+      {"third, tracked with the program's", *bank_, third, nullptr, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -107,7 +107,7 @@ std::string FileText(const fs::path& path) {
   return text.str();
 }
 
-TEST(ArtOption, SimPaintsTheSecondArtOverTheSameDealsAndTheBuiltInStripKnowsNoneOfIt) {
+TEST(ArtOption, SimPaintsTheOtherArtsOverTheSameDealsAndTheBuiltInStripKnowsNoneOfThem) {
   TempFolder folder;
   const auto sim = [&](const std::string& name, std::vector<std::string> art) {
     const fs::path out = folder.Path() / name;
@@ -117,47 +117,71 @@ TEST(ArtOption, SimPaintsTheSecondArtOverTheSameDealsAndTheBuiltInStripKnowsNone
     EXPECT_EQ(run.exit_code, 0) << name << ": " << run.err;
     return out;
   };
-  const fs::path plain = sim("plain", {}), classic = sim("classic", {"--art", "classic"}),
-                 second = sim("second", {"--art", "second"});
-  EXPECT_EQ(FileText(second / "truth.jsonl"), FileText(plain / "truth.jsonl"));
-  ASSERT_EQ(Frames(second).size(), Frames(plain).size());
-  EXPECT_EQ(FileText(classic / "frame-0002.png"), FileText(plain / "frame-0002.png"));
-  EXPECT_NE(FileText(second / "frame-0002.png"), FileText(plain / "frame-0002.png"));
-
   // Frame 2 holds the dealt hand of 17 cards.
   const auto own_hand = [](const fs::path& frame) {
     const auto row = RunTool({"read-row", frame.string(), "264", "554", "729", "686"});
     EXPECT_EQ(row.exit_code, 0) << row.err;
     return row.out;
   };
-  std::string unknown;
-  for (int i = 0; i < 17; ++i) unknown += (i ? ",-1" : "-1");
-  EXPECT_EQ(own_hand(second / "frame-0002.png"), unknown + "\n");
+  const fs::path plain = sim("plain", {}), classic = sim("classic", {"--art", "classic"});
+  EXPECT_EQ(FileText(classic / "frame-0002.png"), FileText(plain / "frame-0002.png"));
   const std::string known = own_hand(plain / "frame-0002.png");
   EXPECT_EQ(std::count(known.begin(), known.end(), ','), 16) << known;
   EXPECT_EQ(known.find("-1"), std::string::npos) << known;
+
+  std::string unknown;
+  for (int i = 0; i < 17; ++i) unknown += (i ? ",-1" : "-1");
+  for (const char* art : {"second", "third"}) {
+    SCOPED_TRACE(art);
+    const fs::path other = sim(art, {"--art", art});
+    EXPECT_EQ(FileText(other / "truth.jsonl"), FileText(plain / "truth.jsonl"));
+    ASSERT_EQ(Frames(other).size(), Frames(plain).size());
+    EXPECT_NE(FileText(other / "frame-0002.png"), FileText(plain / "frame-0002.png"));
+    EXPECT_EQ(own_hand(other / "frame-0002.png"), unknown + "\n");
+  }
 }
 
-TEST(ArtOption, DemoAndCheckOnTheSecondArtFindTheTrackerBlindWhileThePainterHoldsUp) {
-  TempFolder folder;
-  const auto demo = RunTool(
-      {"demo", "--seed", "9", "--art", "second", "--out", (folder.Path() / "demo").string()});
-  EXPECT_EQ(demo.exit_code, 1) << demo.err;
-  EXPECT_NE(demo.out.find("[differs from the game's own account]"), std::string::npos);
-  EXPECT_GT(Frames(folder.Path() / "demo").size(), 20u);
+TEST(ArtOption, DemoAndCheckOnTheOtherArtsFindTheTrackerBlind) {
+  for (const char* art : {"second", "third"}) {
+    SCOPED_TRACE(art);
+    TempFolder folder;
+    const auto demo =
+        RunTool({"demo", "--seed", "9", "--art", art, "--out", (folder.Path() / "demo").string()});
+    EXPECT_EQ(demo.exit_code, 1) << demo.err;
+    EXPECT_NE(demo.out.find("[differs from the game's own account]"), std::string::npos);
+    EXPECT_GT(Frames(folder.Path() / "demo").size(), 20u);
 
+    const auto check = RunTool({"check", "--seed", "4", "--deals", "1", "--art", art});
+    EXPECT_EQ(check.exit_code, 1) << check.err;
+    EXPECT_NE(check.out.find("tracker's UnseenList differs from the truth"), std::string::npos)
+        << check.out;
+    EXPECT_EQ(check.out.find(" 0 mismatches"), std::string::npos) << check.out;
+  }
+}
+
+TEST(ArtOption, TheReadBackFindsThePainterSoundOnTheSecondArtWithItsOwnCorners) {
   const auto check =
       RunTool({"check", "--seed", "4", "--deals", "1", "--art", "second", "--read-back"});
-  EXPECT_EQ(check.exit_code, 1) << check.err;
-  EXPECT_NE(check.out.find("tracker's UnseenList differs from the truth"), std::string::npos)
-      << check.out;
-  EXPECT_EQ(check.out.find(" 0 mismatches"), std::string::npos) << check.out;
-  // The read-back reads the second art with its own corners: it finds nothing wrong.
+  EXPECT_EQ(check.exit_code, 1) << check.err;  // the tracker is blind to it
+  EXPECT_NE(check.out.find("tracker's UnseenList differs from the truth"), std::string::npos);
   for (const char* fault : {" reads ", " counts ", " is black", " is not black", " has black"})
     EXPECT_EQ(check.out.find(fault), std::string::npos) << fault << "\n" << check.out;
 }
 
-TEST(ArtOption, AnythingButClassicOrSecondIsAUsageError) {
+// Under the two-colour rule every corner of the third art is one: its own corners cannot serve
+// the read-back, and check says so rather than report the painter wrong on every row.
+TEST(ArtOption, TheReadBackOfTheThirdArtIsRefusedWithTheCardsItCannotTellApart) {
+  const auto check =
+      RunTool({"check", "--seed", "4", "--deals", "1", "--art", "third", "--read-back"});
+  EXPECT_EQ(check.exit_code, 1);
+  EXPECT_EQ(check.out, "");
+  EXPECT_NE(check.err.find("--read-back: the third art's own corners cannot read it back: "
+                           "大王 与 小王 的牌角相同"),
+            std::string::npos)
+      << check.err;
+}
+
+TEST(ArtOption, AnythingButANamedArtIsAUsageError) {
   TempFolder folder;
   const std::string out = (folder.Path() / "out").string();
   const std::vector<std::vector<std::string>> commands = {
@@ -165,6 +189,7 @@ TEST(ArtOption, AnythingButClassicOrSecondIsAUsageError) {
   for (const auto& command : commands) {
     for (const std::vector<std::string>& art : {std::vector<std::string>{"--art", "bogus"},
                                                 {"--art", "Second"},
+                                                {"--art", "Third"},
                                                 {"--art", ""},
                                                 {"--art", "1"},
                                                 {"--art"}}) {

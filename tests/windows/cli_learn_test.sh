@@ -4,15 +4,14 @@
 # through it, first collecting the corners (labels.txt), then with those labels (which the
 # built-in strip gives, the pictures being of our own card art) making the strip
 # (vantrel-cards.bmp). Both files must be equal byte for byte. The native tool is the one the
-# native tree builds; without it the test is skipped (exit 77), as when only the Windows tree
-# has been built.
+# native tree builds, handed to the Windows tree (VANTREL_NATIVE_TOOL); without it the test fails.
 #   cli_learn_test.sh NATIVE_TOOL VANTREL_CLI_EXE WINE WORK_FOLDER
 set -euo pipefail
 native=$1 cli=$2 wine=$3 work=$4
 
 if [ ! -x "$native" ]; then
-  echo "the native tool $native is not built: build the native tree first (scripts/build.sh native)"
-  exit 77
+  echo "FAIL: the native tool $native is not there: build the native tree first (scripts/build.sh native)"
+  exit 1
 fi
 
 rm -rf "$work"

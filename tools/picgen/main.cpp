@@ -45,6 +45,7 @@ void Generate(const fs::path& root) {
   const Bitmap cards = DrawCardStrip(fonts, CardArt::kClassic);
   WriteFile(simulator / "cards.bmp", EncodeBmp24(cards));
   WriteFile(simulator / "cards-second.bmp", EncodeBmp24(DrawCardStrip(fonts, CardArt::kSecond)));
+  WriteFile(simulator / "cards-third.bmp", EncodeBmp24(DrawCardStrip(fonts, CardArt::kThird)));
   WriteFile(program / "templet.bmp", EncodeBmp8(CutTemplateStrip(cards)));
   WriteFile(program / "pokebmp.bmp", EncodeBmp24(DrawFaceStrip(fonts)));
   WriteFile(program / "background.bmp", EncodeBmp24(DrawBackgroundTile()));

@@ -3,6 +3,8 @@
 // reports the mismatches (none are allowed) and the process's memory after the first deal and at
 // the end. With --read-back every painted frame is also read back through the row reader and the
 // hand-size gauge, which must read exactly what was painted.
+#include <CLI/CLI.hpp>
+
 #include <fstream>
 #include <iostream>
 
@@ -61,6 +63,12 @@ int RunCheck(const std::vector<std::string>& args) {
   return cli::Run(app, args, [&] {
     const cli::Recogniser recogniser(templates);
     const sim::TablePainter painter(LoadTablePictures(art));
+    if (read_back) {
+      const std::string fault = sim::CornerBankFault(painter.Pictures().cards);
+      if (!fault.empty())
+        throw cli::InputError(std::string("--read-back: the ") + CardArtName(art) +
+                              " art's own corners cannot read it back: " + fault);
+    }
     const TemplateBank painted_bank = sim::CornerBank(painter.Pictures().cards);
     const DealCheckSetup setup{recogniser.pictures, recogniser.bank, painter,
                                read_back ? &painted_bank : nullptr};

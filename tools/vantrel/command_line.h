@@ -4,14 +4,17 @@
 // 1).
 #pragma once
 
-#include <CLI/CLI.hpp>
-
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "resources/table_pictures.h"
+
+// CLI11 is a large header-only library: only the files that build a command line include it.
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace vantrel::cli {
 
@@ -24,8 +27,8 @@ class InputError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// --art classic|second: the simulated game's card art, classic unless given. Any other value is
-// a usage error.
+// --art classic|second|third: the simulated game's card art, classic unless given. Any other value
+// is a usage error.
 void AddArtOption(CLI::App& app, CardArt& art);
 
 // Parses `args` (what follows the subcommand's name) into `app`, then runs `body`. Turns help,

@@ -1,4 +1,6 @@
 // `vantrel fingerprints`: the template bank as the program builds it at start-up.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 
 #include "recognition/fingerprint.h"

@@ -1,6 +1,8 @@
 // `vantrel learn`: the card corners of pictures of the player's own game, found by the row
 // reader's walk in the seven regions the tracker reads cards from, made into labels.txt and a
 // contact sheet for the player to name them, and, once named, into a learned template strip.
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -39,8 +41,6 @@ constexpr NamedRegion kRegions[] = {
     {"BottomRect3", BottomRect3},
 };
 
-constexpr int kGameWindowWidth = 1000;
-
 struct Corner {
   CardCorner corner;
   std::string where;  // "frame-0002.png OwnHandRect"
@@ -52,13 +52,6 @@ struct Collection {
   std::map<std::uint32_t, std::size_t> by_fingerprint;
   std::map<std::string, std::vector<std::uint32_t>> own_hands;  // per picture, left to right
 };
-
-int KnownCard(const TemplateBank& bank, std::uint32_t fingerprint) {
-  for (int k = 0; k < kCardCount; ++k) {
-    if (bank.TemplateCrcs[k] == fingerprint) return k;
-  }
-  return -1;
-}
 
 void Collect(const std::string& path, const TemplateBank& bank, Collection& c) {
   Bitmap picture = LoadImageFile(PathFromUtf8(path));
@@ -81,7 +74,7 @@ void Collect(const std::string& path, const TemplateBank& bank, Collection& c) {
     for (CardCorner& corner : corners) {
       if (c.by_fingerprint.count(corner.fingerprint)) continue;
       c.by_fingerprint[corner.fingerprint] = c.corners.size();
-      const int known = KnownCard(bank, corner.fingerprint);
+      const int known = bank.Find(corner.fingerprint);
       c.corners.push_back({std::move(corner), name + " " + region.name, known});
     }
   }

@@ -1,5 +1,7 @@
 // `vantrel replay`: still pictures of the game window, one per repaint, through the tracker and
 // the overlay, as the program would see them.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <iostream>
 #include <memory>

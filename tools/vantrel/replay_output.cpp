@@ -16,6 +16,16 @@ std::string StepPictureName(const std::string& kind, int step) {
   return kind + "-" + number + ".png";
 }
 
+bool IsStepPictureName(const std::string& name) {
+  for (const std::string kind : {"window-", "overlay-"}) {
+    if (name.rfind(kind, 0) != 0) continue;
+    const std::string rest = name.substr(kind.size());
+    const std::size_t digits = rest.find_first_not_of("0123456789");
+    return digits >= 4 && digits != std::string::npos && rest.substr(digits) == ".png";
+  }
+  return false;
+}
+
 void WriteStepPictures(OutputFolder& folder, int step, const StillImageShell& shell,
                        const Rect& client) {
   folder.WritePicture(StepPictureName("overlay", step), shell.OverlayStrip());

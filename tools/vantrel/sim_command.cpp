@@ -5,6 +5,8 @@
 #include "tools/vantrel/sim_command.h"
 #include "graphics/path_text.h"
 
+#include <CLI/CLI.hpp>
+
 #include <unistd.h>
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 #include "tools/vantrel/template_option.h"
 #include "graphics/path_text.h"
 
+#include <CLI/CLI.hpp>
+
 #include "graphics/image_files.h"
 #include "recognition/template_strip.h"
 #include "resources/program_pictures.h"

@@ -2,11 +2,13 @@
 // strip (vantrel-cards.bmp, or any BMP or PNG of its form) in place of the built-in strip.
 #pragma once
 
-#include <CLI/CLI.hpp>
-
 #include <string>
 
 #include "graphics/bitmap.h"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace vantrel::cli {
 
