@@ -72,6 +72,20 @@ void ReshapePips(Bitmap& cell, int card) {
 void ReshapeRedGlyphs(Bitmap& cell, int card) {
   if (IsRed(card)) Thicken(cell, 1, 14), Thicken(cell, 9, 14);
 }
+// Every corner's glyph and pip a little its own: an ink speck beside the glyph placed by the
+// suit, beside the pip by the rank, so that no two corners share either.
+void SpeckEveryCorner(Bitmap& cell, int card) {
+  if (card < 2) return;
+  Colour ink = FaceOf(cell);
+  for (int y = 1; y < kCellHeight; ++y)
+    for (int x = 1; x < kCellWidth; ++x)
+      if (RedOf(cell.Pixel(x, y)) + GreenOf(cell.Pixel(x, y)) + BlueOf(cell.Pixel(x, y)) <
+          RedOf(ink) + GreenOf(ink) + BlueOf(ink))
+        ink = cell.Pixel(x, y);
+  const int rank_position = (card - 2) / 4;
+  cell.SetPixel(kCellWidth - 1, 4 + (card - 2) % 4, ink);
+  cell.SetPixel(1 + rank_position / 8, 18 + rank_position % 8, ink);
+}
 // A cream face with no pure white.
 void CreamFaces(Bitmap& cell, int) {
   for (int y = 1; y < kCellHeight; ++y)
@@ -100,6 +114,7 @@ const Habit kHabits[] = {
     {"pips a pixel wider beside other ranks", std::nullopt, false, ReshapePips},
     {"red glyphs apart from black", std::nullopt, false, ReshapeRedGlyphs},
     {"cream faces", std::nullopt, false, CreamFaces},
+    {"no glyph or pip shared", std::nullopt, false, SpeckEveryCorner},
     {"all of these", DisplayOrder{false, {kDiamond, kClub, kHeart, kSpade}}, true,
      [](Bitmap& cell, int card) {
        CreamFaces(cell, card), ReshapePips(cell, card), ReshapeRedGlyphs(cell, card);
@@ -171,7 +186,7 @@ const TableEvidence& Evidence(CardArt art, std::uint64_t seed) {
   return at->second;
 }
 
-constexpr CardArt kArts[] = {CardArt::kSecond};
+constexpr CardArt kArts[] = {CardArt::kSecond, CardArt::kThird};
 
 TEST(CardProposalsFromFrames, NoCornerIsNamedWronglyAndOneNamedCardOfEachColourNamesTheRest) {
   for (const CardArt art : kArts)

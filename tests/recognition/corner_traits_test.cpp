@@ -27,7 +27,7 @@ bool IsRed(int card) {
 }
 
 TEST(CornerTraits, EverySuitCardOfTheArtsHasItsColourAndShapesSharedOnlyWithinItsRankOrSuit) {
-  for (const CardArt art : {CardArt::kClassic, CardArt::kSecond}) {
+  for (const CardArt art : kCardArts) {
     SCOPED_TRACE(CardArtName(art));
     const TablePictures pictures = LoadTablePictures(art);
     std::vector<CornerTraits> traits;
