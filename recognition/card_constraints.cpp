@@ -346,7 +346,7 @@ std::optional<std::vector<CardSet>> PossibleCards(const CornerFacts& facts) {
   for (const DisplayOrder& order : AllDisplayOrders()) {
     std::uint8_t red_places = 0;
     for (int place = 0; place < 4; ++place)
-      if (order.suits[place] == kHeart || order.suits[place] == kDiamond) red_places |= 1 << place;
+      if (IsRedKind(order.suits[place])) red_places |= 1 << place;
     std::vector<std::pair<int, int>> named;
     for (const auto& [corner, card] : problem.named)
       named.push_back({corner, order.PositionOf(card)});

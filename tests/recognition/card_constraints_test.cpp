@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,37 +23,43 @@ constexpr CardSet Card(int k) {
 }
 
 bool IsRed(int card) {
-  return card >= 2 && (PokeTable[card].kind == kHeart || PokeTable[card].kind == kDiamond);
+  return card >= 2 && IsRedKind(PokeTable[card].kind);
 }
 
-// What the art lets corners share: a rank's glyph within one ink, a suit's pip beside every rank.
+// What the art lets corners share: a rank's glyph within one ink (the jokers' one glyph), and a
+// suit's pip beside every rank.
 enum class Shared { kGlyphs, kGlyphsAndPips };
 
-// Corners 0..n-1 that are cards[0..n-1], with their colours and the groups the art gives; no
-// hands yet.
-CornerFacts FactsOf(const std::vector<int>& cards, Shared shared) {
+// Corners 0..n-1 that are cards[0..n-1], with their colours and the groups the art gives, but for
+// the corners `apart` picks, drawn a little apart from all others; no hands yet.
+CornerFacts FactsOf(
+    const std::vector<int>& cards, Shared shared,
+    const std::function<bool()>& apart = [] { return false; }) {
   CornerFacts facts;
   facts.corners = static_cast<int>(cards.size());
   for (int card : cards)
     facts.colour.push_back(card <= 1     ? InkColour::kUnclear
                            : IsRed(card) ? InkColour::kRed
                                          : InkColour::kBlack);
-  for (int rank = 1; rank < kRankNames; ++rank)
-    for (const bool red : {true, false}) {
-      std::vector<int> group;
-      for (int c = 0; c < facts.corners; ++c)
-        if (cards[c] >= 2 && RankNameOf(cards[c]) == rank && IsRed(cards[c]) == red)
-          group.push_back(c);
-      if (group.size() > 1) facts.rank_groups.push_back(group);
-    }
+  // Keyed by rank and ink (jokers: rank alone), and by suit.
+  std::map<std::pair<int, bool>, std::vector<int>> glyphs;
+  std::map<int, std::vector<int>> pips;
+  for (int c = 0; c < facts.corners; ++c) {
+    if (apart()) continue;
+    glyphs[{RankNameOf(cards[c]), IsRed(cards[c])}].push_back(c);
+    if (cards[c] >= 2) pips[PokeTable[cards[c]].kind].push_back(c);
+  }
+  for (const auto& [key, group] : glyphs)
+    if (group.size() > 1) facts.rank_groups.push_back(group);
   if (shared == Shared::kGlyphsAndPips)
-    for (int kind = kSpade; kind <= kClub; ++kind) {
-      std::vector<int> group;
-      for (int c = 0; c < facts.corners; ++c)
-        if (cards[c] >= 2 && PokeTable[cards[c]].kind == kind) group.push_back(c);
+    for (const auto& [kind, group] : pips)
       if (group.size() > 1) facts.suit_groups.push_back(group);
-    }
   return facts;
+}
+
+void Shuffle(std::vector<int>& cards, std::mt19937& rng) {
+  for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i)
+    std::swap(cards[i], cards[rng() % (i + 1)]);
 }
 
 // The corners of `hand` as the client shows them: sorted by their cards' positions in `order`.
@@ -71,7 +79,7 @@ CornerFacts DealtFacts(int deals, const DisplayOrder& order, std::vector<int>& c
   std::mt19937 rng(20240611);
   std::vector<int> deck = cards;
   for (int d = 0; d < deals; ++d) {
-    for (int i = kCardCount - 1; i > 0; --i) std::swap(deck[i], deck[rng() % (i + 1)]);
+    Shuffle(deck, rng);
     facts.hands.push_back(Sorted(cards, {deck.begin(), deck.begin() + 17}, order));
   }
   return facts;
@@ -217,8 +225,8 @@ TEST(CardConstraints, FactsThatContradictEachOtherLeaveNothing) {
 }
 
 // Random deals read as a client of random habits shows them, with art that shares glyphs and
-// pips only here and there, some cards drawn alike (no corner of their own), some colours
-// unclear, some cards named: every corner's card stays possible.
+// pips but for corners drawn apart here and there, some cards drawn alike (no corner of their own),
+// some colours unclear, some cards named: every corner's card stays possible.
 TEST(CardConstraints, NoMixOfFactsRulesOutTheTruth) {
   std::mt19937 rng(7);
   const auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
@@ -233,41 +241,19 @@ TEST(CardConstraints, NoMixOfFactsRulesOutTheTruth) {
     std::vector<int> shown;
     for (int k = 0; k < kCardCount; ++k)
       if (corner_of[k] == 0) shown.push_back(k);
-    for (int i = static_cast<int>(shown.size()) - 1; i > 0; --i)
-      std::swap(shown[i], shown[rng() % (i + 1)]);
+    Shuffle(shown, rng);
     for (int c = 0; c < static_cast<int>(shown.size()); ++c) corner_of[shown[c]] = c;
     cards = shown;
-    CornerFacts facts;
-    facts.corners = static_cast<int>(cards.size());
-    for (int card : cards)
-      facts.colour.push_back(card <= 1 || chance(10) ? InkColour::kUnclear
-                             : IsRed(card)           ? InkColour::kRed
-                                                     : InkColour::kBlack);
-    // Glyphs shared within a rank and ink, pips within a suit, each only for some ranks.
-    for (int rank = 0; rank < kRankNames; ++rank)
-      for (const bool red : {true, false}) {
-        std::vector<int> group;
-        for (int c = 0; c < facts.corners; ++c)
-          if (RankNameOf(cards[c]) == rank && (rank == kJokerRank || IsRed(cards[c]) == red) &&
-              chance(70))
-            group.push_back(c);
-        if (group.size() > 1) facts.rank_groups.push_back(group);
-      }
-    for (int kind = kSpade; kind <= kClub; ++kind)
-      for (const int parity : {0, 1}) {
-        std::vector<int> group;
-        for (int c = 0; c < facts.corners; ++c)
-          if (cards[c] >= 2 && PokeTable[cards[c]].kind == kind && (cards[c] - 2) / 4 % 2 == parity)
-            group.push_back(c);
-        if (group.size() > 1) facts.suit_groups.push_back(group);
-      }
+    CornerFacts facts = FactsOf(cards, Shared::kGlyphsAndPips, [&] { return chance(30); });
+    for (InkColour& colour : facts.colour)
+      if (chance(10)) colour = InkColour::kUnclear;
     // Deals: the own hand of 17 or 20, the others' cards played as singles, pairs, triples (some
     // with one more card), bombs and the rocket.
     const int deals = 1 + static_cast<int>(rng() % 6);
     std::vector<int> deck(kCardCount);
     for (int k = 0; k < kCardCount; ++k) deck[k] = k;
     for (int d = 0; d < deals; ++d) {
-      for (int i = kCardCount - 1; i > 0; --i) std::swap(deck[i], deck[rng() % (i + 1)]);
+      Shuffle(deck, rng);
       std::vector<int> own(deck.begin(), deck.begin() + (chance(30) ? 20 : 17));
       std::sort(own.begin(), own.end(),
                 [&](int a, int b) { return order.PositionOf(a) < order.PositionOf(b); });
@@ -283,7 +269,7 @@ TEST(CardConstraints, NoMixOfFactsRulesOutTheTruth) {
         if (same.size() > 1) {
           std::vector<int> pile = same;
           if (pile.size() == 3 && !singles.empty() && chance(50)) pile.push_back(singles.back());
-          std::shuffle(pile.begin(), pile.end(), rng);
+          Shuffle(pile, rng);
           std::vector<int> corners;
           for (int card : pile) corners.push_back(corner_of[card]);
           if (std::find(corners.begin(), corners.end(), kNoCorner) == corners.end())

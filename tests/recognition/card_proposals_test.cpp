@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ using testing::TableEvidence;
 using RowKind = ProposalEvidence::RowKind;
 
 bool IsRed(int card) {
-  return card >= 2 && (PokeTable[card].kind == kHeart || PokeTable[card].kind == kDiamond);
+  return card >= 2 && IsRedKind(PokeTable[card].kind);
 }
 
 // A change to a corner's pixels, by the card it is.
@@ -171,7 +172,9 @@ Tally Check(const TableEvidence& table, const std::vector<Proposal>& proposals) 
 }
 
 constexpr int kDeals = 5;
-constexpr std::uint64_t kSeeds[] = {1, 2, 77};
+constexpr std::uint64_t kAllSeeds[] = {1, 2, 77};
+constexpr std::span<const std::uint64_t> kSeeds =
+    std::span(kAllSeeds).first<VANTREL_PROPOSAL_SEEDS>();
 
 // The evidence of the first deals of a seed, as the tracker reads them, for each art.
 const TableEvidence& Evidence(CardArt art, std::uint64_t seed) {

@@ -23,7 +23,7 @@ Bitmap CornerOf(const TablePictures& pictures, int card) {
 }
 
 bool IsRed(int card) {
-  return PokeTable[card].kind == kHeart || PokeTable[card].kind == kDiamond;
+  return IsRedKind(PokeTable[card].kind);
 }
 
 TEST(CornerTraits, EverySuitCardOfTheArtsHasItsColourAndShapesSharedOnlyWithinItsRankOrSuit) {

@@ -3,6 +3,8 @@
 #include "tests/recognition/table_evidence.h"
 
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "capture/still_image_context.h"
 #include "recognition/card_row_reader.h"
@@ -94,24 +96,47 @@ TableEvidence EvidenceFromFrames(const std::vector<sim::Frame>& frames,
   TableEvidence out;
   Collector collector(out);
   const bool every = collecting == Collecting::kEveryFrame;
+  // A row read once is not read again (a pile stays on the table for a round): only frames with
+  // a row not read before are painted.
+  struct Planned {
+    const Rect* region;  // none: the three bottom cards
+    RowKind kind;
+    sim::Cards cards;
+  };
+  std::set<std::tuple<const Rect*, RowKind, sim::Cards>> read;
   bool dealt = false;
   Bitmap window;
   for (const sim::Frame& f : frames) {
     const sim::TableState& t = f.table;
     if (!t.BottomFaceUp()) dealt = false;
     if (!t.BottomFaceUp() && !every) continue;
-    painter.PaintWindow(t, window);
+    std::vector<Planned> rows;
     if (every ? !t.hands[sim::kOwnSeat].empty() : !dealt)
-      collector.Row(window, OwnHandRect, t.hands[sim::kOwnSeat], RowKind::kOwnHand);
-    if (every ? t.BottomShown() : !dealt)
-      collector.Bottoms(window, t.BottomFaceUp() ? t.bottom : std::array<int, 3>{-1, -1, -1});
+      rows.push_back({&OwnHandRect, RowKind::kOwnHand, t.hands[sim::kOwnSeat]});
+    if (every ? t.BottomShown() : !dealt) {
+      const bool up = t.BottomFaceUp();
+      rows.push_back({nullptr, RowKind::kBottom,
+                      up ? sim::Cards(t.bottom.begin(), t.bottom.end()) : sim::Cards(3, -1)});
+    }
     dealt = dealt || t.BottomFaceUp();
-    const std::pair<int, Rect> areas[] = {{sim::kOwnSeat, OwnPlayRect},
-                                          {sim::kLeftSeat, LeftPlayRect},
-                                          {sim::kRightSeat, RightPlayRect}};
+    const std::pair<int, const Rect*> areas[] = {{sim::kOwnSeat, &OwnPlayRect},
+                                                 {sim::kLeftSeat, &LeftPlayRect},
+                                                 {sim::kRightSeat, &RightPlayRect}};
     for (const auto& [seat, region] : areas)
       if (t.areas[seat].shown == sim::Shown::kCards)
-        collector.Row(window, region, t.areas[seat].cards, RowKind::kPile);
+        rows.push_back({region, RowKind::kPile, t.areas[seat].cards});
+    std::erase_if(rows, [&](const Planned& r) {
+      return !read.insert({r.region, r.kind, r.cards}).second;
+    });
+    if (rows.empty()) continue;
+    painter.PaintWindow(t, window);
+    for (const Planned& r : rows) {
+      if (r.region) {
+        collector.Row(window, *r.region, r.cards, r.kind);
+      } else {
+        collector.Bottoms(window, {r.cards[0], r.cards[1], r.cards[2]});
+      }
+    }
   }
   return out;
 }
