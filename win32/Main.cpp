@@ -1,6 +1,7 @@
 // The main form: start-up, the poll, the hotkey, attachment, detachment and the exits.
 #include "win32/Main.h"
 
+#include "recognition/template_strip.h"
 #include "shell/template_choice.h"
 #include "tracking/table_geometry.h"
 #include "win32/win32_folders.h"
@@ -71,7 +72,8 @@ void TfrmMain::FormCreate() {
   HotKeyId = static_cast<int>(static_cast<unsigned>(atom)) - 0xC000;
   hotkey_ =
       HotKeyRegistration(window_.Get(), HotKeyId, kHotKeyModifiers, VK_F2, calls_.register_hotkey);
-  bank_ = BuildTemplateBank(pictures_.imgTemplet);
+  bank_ = learned_strip_ ? BuildLearnedBank(pictures_.imgTemplet)
+                        : BuildTemplateBank(pictures_.imgTemplet);
 }
 
 void TfrmMain::TrayIconStartup(bool& ShowMainForm) {

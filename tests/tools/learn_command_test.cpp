@@ -82,10 +82,10 @@ std::vector<Line> ReadLabels(const fs::path& file) {
   while (std::getline(in, text)) {
     Line line;
     std::istringstream fields(text);
-    std::string hash, picture, region;
-    fields >> line.number >> line.fingerprint >> line.label >> hash >> picture >> region;
+    std::string hash;
+    fields >> line.number >> line.fingerprint >> line.label >> hash >> std::ws;
     EXPECT_EQ(hash, "#") << text;
-    line.where = picture + " " + region;
+    std::getline(fields, line.where);
     lines.push_back(line);
   }
   return lines;
@@ -152,9 +152,10 @@ TEST_F(Learn, CornersLabelledFromTheArtGiveAStripThatReadsAsTheArtItself) {
   const auto first = RunTool(args);
   ASSERT_EQ(first.exit_code, 0) << first.err;
   EXPECT_EQ(first.err, empty +
-                           ": no card corner found: not a picture of the game window's outer "
-                           "rectangle at its own size, or the cards have no black outline where "
-                           "the row reader looks\n");
+                           ": no cards on the table: nothing in OwnHandRect, LeftPlayRect, "
+                           "RightPlayRect, OwnPlayRect, BottomRect1, BottomRect2 and BottomRect3 "
+                           "is pure black (0, 0, 0), as every card's outline is; take pictures "
+                           "while cards lie face up there\n");
   EXPECT_TRUE(fs::exists(out / "sheet.png"));
   EXPECT_FALSE(fs::exists(out / "vantrel-cards.bmp"));
 
@@ -175,7 +176,7 @@ TEST_F(Learn, CornersLabelledFromTheArtGiveAStripThatReadsAsTheArtItself) {
     if (i < 20) {
       ASSERT_NE(card, art_cards.end());
       EXPECT_EQ(card->second, static_cast<int>(i));
-      EXPECT_EQ(line.where, "hand-1.png OwnHandRect");
+      EXPECT_EQ(line.where, "hand-1.png OwnHandRect card " + std::to_string(i + 1));
     }
     // Names in all three forms, as a player may mix them.
     std::string name = "??";
