@@ -31,7 +31,6 @@ void CornerCollection::Add(const std::string& name, CaptureContext& picture,
                            std::span<const NamedRegion> regions) {
   const std::size_t index = pictures_.size();
   SeenPicture seen{name, picture.Width()};
-  bool any_white = false;
   // The row each group of regions is gathered into, once it holds a corner.
   std::map<int, std::size_t> group_rows;
   for (const NamedRegion& region : regions) {
@@ -53,7 +52,7 @@ void CornerCollection::Add(const std::string& name, CaptureContext& picture,
     SeenRow& row = rows_[row_index];
     row.regions.push_back(region.name);
     for (CardCorner& corner : cut) {
-      any_white = any_white || AnyWhite(corner.cell);
+      seen.corners_without_white += !AnyWhite(corner.cell);
       const auto key = std::make_pair(corner.fingerprint, corner.colour_fingerprint);
       auto [at, added] = by_fingerprints_.emplace(key, corners_.size());
       if (added) {
@@ -66,7 +65,6 @@ void CornerCollection::Add(const std::string& name, CaptureContext& picture,
       row.region_of.push_back(region.name);
     }
   }
-  seen.no_white_in_corners = seen.corners_found > 0 && !any_white;
   pictures_.push_back(std::move(seen));
 }
 

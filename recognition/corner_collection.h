@@ -79,9 +79,9 @@ struct SeenPicture {
   std::string name;  // as the player gave it
   int width = 0;
   std::size_t corners_found = 0;  // corners cut, counted with repeats
-  // No corner cut held a pixel of pure white: every corner reduces to black, and only colour
-  // tells the cards apart.
-  bool no_white_in_corners = false;
+  // Corners cut (counted with repeats) that hold no pixel of pure white: each reduces to solid
+  // black, and only colour tells such corners apart.
+  std::size_t corners_without_white = 0;
   // Whether a pixel of pure black lies in any of the regions looked at: without one no card's
   // outline is there (an empty table, or cards whose edges are not pure black).
   bool black_in_regions = false;

@@ -73,7 +73,7 @@ void TfrmMain::FormCreate() {
   hotkey_ =
       HotKeyRegistration(window_.Get(), HotKeyId, kHotKeyModifiers, VK_F2, calls_.register_hotkey);
   bank_ = learned_strip_ ? BuildLearnedBank(pictures_.imgTemplet)
-                        : BuildTemplateBank(pictures_.imgTemplet);
+                         : BuildTemplateBank(pictures_.imgTemplet);
 }
 
 void TfrmMain::TrayIconStartup(bool& ShowMainForm) {

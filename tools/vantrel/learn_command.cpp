@@ -75,11 +75,11 @@ void ReportPicture(const std::string& path, const SeenPicture& seen,
               << "black (0, 0, 0) at least two pixels tall through the middle row of those "
               << "regions; cards drawn without such an outline cannot be learned\n";
   }
-  if (seen.no_white_in_corners) {
-    notes.push_back(path +
-                    ": no card corner holds pure white, so every corner has the same shape to "
-                    "Vantrel and only their colours tell the cards apart; that works, nothing "
-                    "to do");
+  if (seen.corners_without_white > 0) {
+    notes.push_back(path + ": " + std::to_string(seen.corners_without_white) + " of its " +
+                    std::to_string(seen.corners_found) +
+                    " card corners hold no pure white, so to Vantrel they have one shape (solid "
+                    "black) and only their colours tell them apart; that works, nothing to do");
   }
 }
 
