@@ -137,7 +137,9 @@ class LearnArt : public ::testing::TestWithParam<CardArt> {
       std::string number, fingerprint, label, rest;
       fields >> number >> fingerprint >> label;
       std::getline(fields, rest);
-      EXPECT_EQ(label, "??") << line;  // the built-in strip knows none of the art
+      // The built-in strip knows none of the art: nothing but proposals, which --labels takes
+      // where they name a card, and which are replaced here.
+      EXPECT_TRUE(label == "??" || label.ends_with("?")) << line;
       const auto card = Find(fingerprint);
       unknown += card == card_of_.end();
       labelled << number << ' ' << fingerprint << ' '
@@ -199,7 +201,8 @@ TEST_P(LearnArt, TheLearnedStripFollowsOtherDealsOfTheArtWithoutAMismatch) {
     args.insert(args.end(), blind.begin(), blind.end());
     const auto run = RunTool(args);
     EXPECT_EQ(run.exit_code, 1) << blind[1];
-    EXPECT_EQ(run.out.find(" 0 mismatches"), std::string::npos) << blind[1] << ": " << run.out;
+    EXPECT_NE(run.out.find("cards read: 0 right, 0 as another card, "), std::string::npos)
+        << blind[1] << ": " << run.out;
   }
 }
 

@@ -151,11 +151,16 @@ TEST(ArtOption, DemoAndCheckOnTheOtherArtsFindTheTrackerBlind) {
     EXPECT_NE(demo.out.find("[differs from the game's own account]"), std::string::npos);
     EXPECT_GT(Frames(folder.Path() / "demo").size(), 20u);
 
+    // Blind, not confused: the built-in strip reads every card of the art as unknown, none as
+    // another card, and the frames it cannot follow are told apart from mismatches.
     const auto check = RunTool({"check", "--seed", "4", "--deals", "1", "--art", art});
     EXPECT_EQ(check.exit_code, 1) << check.err;
-    EXPECT_NE(check.out.find("tracker's UnseenList differs from the truth"), std::string::npos)
+    EXPECT_NE(check.out.find(" frames, 0 mismatches, "), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(" frames off by cards not learned;"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("cards read: 0 right, 0 as another card, "), std::string::npos)
         << check.out;
-    EXPECT_EQ(check.out.find(" 0 mismatches"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(" as unknown (not learned): BJ SJ 2S"), std::string::npos)
+        << check.out;
   }
 }
 
@@ -167,7 +172,10 @@ TEST(ArtOption, TheReadBackFindsThePainterSoundOnTheOtherArtsWithTheirOwnCorners
     const auto check =
         RunTool({"check", "--seed", "4", "--deals", "1", "--art", art, "--read-back"});
     EXPECT_EQ(check.exit_code, 1) << check.err;  // the tracker is blind to it
-    EXPECT_NE(check.out.find("tracker's UnseenList differs from the truth"), std::string::npos);
+    // Every frame it cannot follow is off by cards not learned alone: a read-back fault would
+    // make it a mismatch.
+    EXPECT_NE(check.out.find(" frames, 0 mismatches, "), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(" frames off by cards not learned;"), std::string::npos) << check.out;
     for (const char* fault : {" reads ", " counts ", " is black", " is not black", " has black"})
       EXPECT_EQ(check.out.find(fault), std::string::npos) << fault << "\n" << check.out;
   }

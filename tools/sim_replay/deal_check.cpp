@@ -37,10 +37,20 @@ DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, in
   std::vector<sim::Frame> frames{sim::Game::Opening()};
   for (int d = 0; d <= deals; ++d) {
     if (d > 0) frames = game.NextDeal();
+    bool unknown_in_deal = false, wrong_in_deal = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {
       const sim::TableState& table = frames[i].table;
       Bitmap image = setup.painter.PaintWindow(table);
-      // Read back before the shell sees the frame: the overlay stamps its logo into it.
+      // Read before the shell sees the frame: the overlay stamps its logo into it.
+      const long unknown_before = totals.cards.unknown;
+      const std::size_t wrong_before = totals.cards.wrong_reads.size();
+      sim::AddCardReads(image, table, setup.bank, totals.cards);
+      unknown_in_deal = unknown_in_deal || totals.cards.unknown > unknown_before;
+      const std::vector<std::string> wrong(totals.cards.wrong_reads.begin() + wrong_before,
+                                           totals.cards.wrong_reads.end());
+      wrong_in_deal = wrong_in_deal || !wrong.empty();
+      // The totals keep the first few, for a report; each frame's go with its fault.
+      if (totals.cards.wrong_reads.size() > 5) totals.cards.wrong_reads.resize(5);
       std::vector<std::string> read_back;
       if (setup.read_back) read_back = sim::ReadBackFaults(image, table, *setup.read_back);
       shell.Repaint(std::move(image));
@@ -49,10 +59,14 @@ DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, in
       ++totals.frames;
       if (got == want && read_back.empty()) continue;
       ++totals.failed;
+      const bool not_learned = unknown_in_deal && !wrong_in_deal && read_back.empty();
+      totals.not_learned += not_learned;
       if (!reports.fault) continue;
       FrameFault fault{d,    static_cast<int>(i) + 1,   totals.frames - 1, got,
                        want, DifferingFields(got, want)};
+      fault.faults.insert(fault.faults.end(), wrong.begin(), wrong.end());
       fault.faults.insert(fault.faults.end(), read_back.begin(), read_back.end());
+      fault.not_learned = not_learned;
       reports.fault(fault);
     }
     if (d > 0 && reports.deal_done) reports.deal_done(d, totals);
