@@ -35,9 +35,11 @@ DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, in
   sim::Game game(seed, setup.habits);
   DealCheckTotals totals;
   std::vector<sim::Frame> frames{sim::Game::Opening()};
+  // Cards read as unknown, or as others, since the tracker last agreed with the truth: what it
+  // missed stays in its state until then, into the first frames of the next deal.
+  bool unknown_since = false, wrong_since = false;
   for (int d = 0; d <= deals; ++d) {
     if (d > 0) frames = game.NextDeal();
-    bool unknown_in_deal = false, wrong_in_deal = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {
       const sim::TableState& table = frames[i].table;
       Bitmap image = setup.painter.PaintWindow(table);
@@ -45,10 +47,10 @@ DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, in
       const long unknown_before = totals.cards.unknown;
       const std::size_t wrong_before = totals.cards.wrong_reads.size();
       sim::AddCardReads(image, table, setup.bank, totals.cards);
-      unknown_in_deal = unknown_in_deal || totals.cards.unknown > unknown_before;
+      unknown_since = unknown_since || totals.cards.unknown > unknown_before;
       const std::vector<std::string> wrong(totals.cards.wrong_reads.begin() + wrong_before,
                                            totals.cards.wrong_reads.end());
-      wrong_in_deal = wrong_in_deal || !wrong.empty();
+      wrong_since = wrong_since || !wrong.empty();
       // The totals keep the first few, for a report; each frame's go with its fault.
       if (totals.cards.wrong_reads.size() > 5) totals.cards.wrong_reads.resize(5);
       std::vector<std::string> read_back;
@@ -57,9 +59,12 @@ DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, in
       const TrackerSnapshot& want = truth.Step(table);
       const TrackerSnapshot got = shell.State();
       ++totals.frames;
-      if (got == want && read_back.empty()) continue;
+      if (got == want && read_back.empty()) {
+        unknown_since = wrong_since = false;
+        continue;
+      }
       ++totals.failed;
-      const bool not_learned = unknown_in_deal && !wrong_in_deal && read_back.empty();
+      const bool not_learned = unknown_since && !wrong_since && read_back.empty();
       totals.not_learned += not_learned;
       if (!reports.fault) continue;
       FrameFault fault{d,    static_cast<int>(i) + 1,   totals.frames - 1, got,

@@ -38,8 +38,8 @@ struct FrameFault {
   // "tracker's UnseenList differs from the truth", then cards read as others, then the
   // read-back's faults.
   std::vector<std::string> faults;
-  // A card of the deal so far matched no template, and none was read as another card: the
-  // tracker could not follow what it was not taught, which is no confusion.
+  // Since the tracker last agreed with the truth a card matched no template, and none was read
+  // as another card: the tracker could not follow what it was not taught, which is no confusion.
   bool not_learned = false;
 };
 
