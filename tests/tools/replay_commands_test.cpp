@@ -100,6 +100,48 @@ TEST(CheckCommand, WalksSeededDealsWithAndWithoutTheReadBack) {
   }
 }
 
+// A strip with cards missing makes them read as unknown, never as other cards, and the frames
+// they cost are told apart from mismatches; a strip with two cells swapped reads each as the
+// other, and that is a mismatch.
+TEST(CheckCommand, TellsCardsNotLearnedFromCardsReadAsOthers) {
+  TempFolder folder;
+  const Bitmap builtin = LoadImageFile(VANTREL_TEMPLET_FILE);
+  constexpr int kCell = 20;
+  const auto cell = [](int k) { return Rect{kCell * k, 0, kCell * (k + 1), 30}; };
+  Bitmap missing = builtin, swapped = builtin;
+  for (int k : {2, 6}) {
+    for (int y = 0; y < 30; ++y)
+      for (int x = kCell * k; x < kCell * (k + 1); ++x) missing.SetPixel(x, y, kWhite);
+  }
+  CopyRect(swapped, {kCell * 2, 0}, builtin, cell(6));
+  CopyRect(swapped, {kCell * 6, 0}, builtin, cell(2));
+  const fs::path missing_file = folder.Path() / "missing.bmp";
+  const fs::path swapped_file = folder.Path() / "swapped.bmp";
+  SaveImageFile(missing_file, missing);
+  SaveImageFile(swapped_file, swapped);
+
+  const auto check = [](const fs::path& strip) {
+    return RunTool({"check", "--seed", "4", "--deals", "3", "--templates", strip.string()});
+  };
+  const auto without = check(missing_file);
+  EXPECT_EQ(without.exit_code, 1) << without.out << without.err;
+  EXPECT_NE(without.out.find(" frames, 0 mismatches, "), std::string::npos) << without.out;
+  EXPECT_NE(without.out.find(" frames off by cards not learned;"), std::string::npos)
+      << without.out;
+  EXPECT_NE(without.out.find(" right, 0 as another card, "), std::string::npos) << without.out;
+  EXPECT_NE(without.out.find(" as unknown (not learned): 2S AS\n"), std::string::npos)
+      << without.out;
+
+  const auto confused = check(swapped_file);
+  EXPECT_EQ(confused.exit_code, 1) << confused.out << confused.err;
+  EXPECT_EQ(confused.out.find(" frames, 0 mismatches"), std::string::npos) << confused.out;
+  EXPECT_EQ(confused.out.find(" 0 as another card"), std::string::npos) << confused.out;
+  EXPECT_NE(confused.out.find(" as unknown (not learned)\n"), std::string::npos) << confused.out;
+  EXPECT_TRUE(confused.out.find(" reads 06 for 02") != std::string::npos ||
+              confused.out.find(" reads 02 for 06") != std::string::npos)
+      << confused.out;
+}
+
 std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

@@ -59,7 +59,9 @@ DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, in
       const TrackerSnapshot& want = truth.Step(table);
       const TrackerSnapshot got = shell.State();
       ++totals.frames;
-      if (got == want && read_back.empty()) {
+      // A card read as another is a mismatch even where the tracker's state hides it (two cards
+      // read each as the other leave the same cards unseen).
+      if (got == want && read_back.empty() && wrong.empty()) {
         unknown_since = wrong_since = false;
         continue;
       }

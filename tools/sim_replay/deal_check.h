@@ -45,7 +45,7 @@ struct FrameFault {
 
 struct DealCheckTotals {
   long frames = 0;       // every frame, the table before the first deal too
-  long failed = 0;       // frames whose tracker state or read-back differs from the truth
+  long failed = 0;       // frames whose tracker state, a card read or read-back differs
   long not_learned = 0;  // of those, the frames that differ by cards not learned alone
   sim::CardReads cards;  // every face-up card of every frame, read with the tracker's templates
 };
