@@ -46,7 +46,7 @@ void CornerCollection::Add(const std::string& name, CaptureContext& picture,
       row_index = it->second;
     } else {
       row_index = rows_.size();
-      rows_.push_back({index, {}, {}, {}});
+      rows_.push_back({index, region.kind, {}, {}, {}});
       if (region.row_group >= 0) group_rows[region.row_group] = row_index;
     }
     SeenRow& row = rows_[row_index];

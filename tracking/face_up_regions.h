@@ -11,13 +11,13 @@ namespace vantrel {
 inline constexpr int kBottomRowGroup = 0;
 
 inline constexpr NamedRegion kFaceUpRegions[] = {
-    {"OwnHandRect", OwnHandRect},
+    {"OwnHandRect", OwnHandRect, RegionKind::kOwnHand},
     {"LeftPlayRect", LeftPlayRect},
     {"RightPlayRect", RightPlayRect},
     {"OwnPlayRect", OwnPlayRect},
-    {"BottomRect1", BottomRect1, kBottomRowGroup},
-    {"BottomRect2", BottomRect2, kBottomRowGroup},
-    {"BottomRect3", BottomRect3, kBottomRowGroup},
+    {"BottomRect1", BottomRect1, RegionKind::kBottom, kBottomRowGroup},
+    {"BottomRect2", BottomRect2, RegionKind::kBottom, kBottomRowGroup},
+    {"BottomRect3", BottomRect3, RegionKind::kBottom, kBottomRowGroup},
 };
 
 }  // namespace vantrel
