@@ -109,20 +109,13 @@ class Capture {
       row.fill(kWhite);
       return row;
     }();
-    std::uint32_t reg = 0xFFFFFFFF;
+    Colour beyond[kCellHeight][kCellWidth];
+    std::array<const Colour*, kCellHeight> rows;
     for (int r = 0; r < kCellHeight; ++r) {
-      Colour beyond[kCellWidth];
-      const Colour* row =
-          y + r < 0 || y + r >= pixels_.Height() ? white_row.data() : CellRow(x, y + r, beyond);
-      if (r == 0) {
-        // Pixel (0, 0) counts as black.
-        if (row != beyond) std::copy_n(row, kCellWidth, beyond);
-        beyond[0] = kBlack;
-        row = beyond;
-      }
-      FoldColourRow(row, reg);
+      rows[r] =
+          y + r < 0 || y + r >= pixels_.Height() ? white_row.data() : CellRow(x, y + r, beyond[r]);
     }
-    return ~reg;
+    return ColourFingerprintOfRows(rows);
   }
 
   // The cell itself in its colours, white beyond the capture, pixel (0, 0) black.
