@@ -8,10 +8,10 @@ namespace vantrel::bench {
 TrackerRig::TrackerRig(const ProgramPictures& pictures, const TemplateBank& bank,
                        std::vector<Bitmap> frames, Drawing drawing)
     : draw_(drawing == Drawing::kOnSurface),
-      probes_(ComputeProbePoints(kWindowWidth, kOverlayTop, pictures.imgLogo.Width())),
+      probes_(ComputeProbePoints(kGameWindowWidth, kOverlayTop, pictures.imgLogo.Width())),
       surface_(1920, pictures.imgBG),
       renderer_(surface_, pictures.imgPokeBmp, memory_, deal_, lasting_) {
-  surface_.ClearSurface(kWindowWidth);
+  surface_.ClearSurface(kGameWindowWidth);
   TrackerDrawing& requests = *this;
   for (Bitmap& frame : frames) {
     contexts_.push_back(std::make_unique<StillImageContext>(std::move(frame)));

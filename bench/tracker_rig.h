@@ -1,10 +1,10 @@
 // The deal tracker wired as the overlay wires it (overlay/overlay_core.h): a still image of the
 // game window as its capture context, the overlay's drawing surface and renderer behind its
-// drawing calls, probe points for a window 1000 pixels wide. Unlike the overlay, the rig holds
-// several pictures of the window at once, each with its own capture context, and steps on any of
-// them with one tracker state, one surface and one renderer memory; and it lets a benchmark put
-// the deal state back to "no deal", so that deals can start again and again without a deal end
-// (which tiles the whole surface) in between.
+// drawing calls, probe points for a window as wide as the regions assume. Unlike the overlay, the
+// rig holds several pictures of the window at once, each with its own capture context, and steps
+// on any of them with one tracker state, one surface and one renderer memory; and it lets a
+// benchmark put the deal state back to "no deal", so that deals can start again and again without
+// a deal end (which tiles the whole surface) in between.
 #pragma once
 
 #include <memory>
@@ -54,10 +54,8 @@ class TrackerRig final : private TrackerDrawing {
     if (draw_) renderer_.DrawCardCell(index, mode, x, y);
   }
   void ClearSurface() override {
-    if (draw_) surface_.ClearSurface(kWindowWidth);
+    if (draw_) surface_.ClearSurface(kGameWindowWidth);
   }
-
-  static constexpr int kWindowWidth = 1000;
 
   bool draw_;
   ProbePoints probes_;

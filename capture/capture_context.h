@@ -15,19 +15,24 @@ class CaptureContext {
   // The colour of one pixel of the window; kInvalidColour where no pixel can be read. Never
   // black unless the window shows black there.
   virtual Colour ReadPixel(int x, int y) = 0;
-  // Sets ScratchBitmap to the region's size and copies the region into it, pixel for pixel.
-  // What the window cannot show arrives as some colour that is not relied on; never as a read
-  // outside the capture.
-  virtual void CaptureRegion(const Rect& region) = 0;
+  // Copies the region into the one capture bitmap, pixel for pixel, and returns it: the region's
+  // size, valid until the next capture. What the window cannot show arrives as some colour that
+  // is not relied on; never as a read outside the capture. A region larger than a bitmap may be
+  // (Bitmap::Fits) is not captured: the result is then empty, and so it is for an empty region.
+  const Bitmap& CaptureRegion(const Rect& region);
   // Copies `picture` into the window with its top-left corner at `at`, clipped to the window.
   virtual void Stamp(const Bitmap& picture, Point at) = 0;
   // W: the window's outer width, taken when the context was opened.
   virtual int Width() const = 0;
 
-  // The one capture bitmap, overwritten by every CaptureRegion.
-  const Bitmap& Scratch() const { return ScratchBitmap; }
-
  protected:
+  // The copy itself: the window's pixels of `region` into `into`, which already has the region's
+  // size, neither side 0; every pixel of it is to be written.
+  virtual void CopyRegion(const Rect& region, Bitmap& into) = 0;
+  // Gives back the capture bitmap's memory, as a context does when it is released.
+  void FreeScratch() { ScratchBitmap = Bitmap(); }
+
+ private:
   Bitmap ScratchBitmap;
 };
 

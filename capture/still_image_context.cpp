@@ -3,13 +3,13 @@
 
 namespace vantrel {
 
-void StillImageContext::CaptureRegion(const Rect& region) {
-  ScratchBitmap.Resize(region.Width(), region.Height());
-  CopyRect(ScratchBitmap, {0, 0}, image_, region);
+void StillImageContext::CopyRegion(const Rect& region, Bitmap& into) {
+  CopyRect(into, {0, 0}, Image(), region);
 }
 
 void StillImageContext::Stamp(const Bitmap& picture, Point at) {
-  CopyRect(image_, at, picture, Rect{0, 0, picture.Width(), picture.Height()});
+  if (lent_) Show(*lent_);
+  CopyRect(own_, at, picture, Rect{0, 0, picture.Width(), picture.Height()});
 }
 
 }  // namespace vantrel

@@ -2,14 +2,12 @@
 // width and height (16 bits each), the number of regions, each region as a byte of flags (bit i:
 // coordinate i is 32 bits, else 16) and Left, Top, Right, Bottom, then one byte per pixel (see
 // fuzz_input.h). Regions may be empty, inverted, negative, partly or wholly outside the picture,
-// or larger than it. Both measurements must stay inside the capture and give results the
-// row reader's rules allow; a region beyond the bitmap limit is refused with std::length_error,
-// as every bitmap is. The first region is read again at the end: no read may depend on what an
-// earlier capture left in ScratchBitmap. Regions within the limit but over a million pixels, or
-// empty but more than 65536 long, are left out: each costs a second under the sanitizers and
-// takes no path that a smaller one does not.
-#include <stdexcept>
-
+// or larger than it. Both measurements must stay inside the capture, never throw, and give results
+// the row reader's rules allow; a region beyond the bitmap limit cannot be captured and reads as
+// one in which nothing is black. The first region is read again at the end: no read may depend on
+// what an earlier capture left in the scratch bitmap. Regions within the limit but over a million
+// pixels, or empty but more than 65536 long, are left out: each costs a second under the
+// sanitizers and takes no path that a smaller one does not.
 #include "capture/still_image_context.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_targets.h"
@@ -38,16 +36,9 @@ Rect TakeRegion(FuzzInput& in) {
   return Rect{v[0], v[1], v[2], v[3]};
 }
 
-bool BeyondBitmapLimit(const Rect& r) {
-  const long long w = r.Width(), h = r.Height();
-  if (w == 0 || h == 0) return false;
-  return w > Bitmap::kMaxSide || h > Bitmap::kMaxSide ||
-         w * h > static_cast<long long>(Bitmap::kMaxPixels);
-}
-
 bool TooSlow(const Rect& r) {
   const long long w = r.Width(), h = r.Height();
-  return !BeyondBitmapLimit(r) &&
+  return Bitmap::Fits(r.Width(), r.Height()) &&
          (w * h > kMaxMeasuredPixels || w > kMaxMeasuredSide || h > kMaxMeasuredSide);
 }
 
@@ -66,24 +57,10 @@ struct Reading {
 };
 
 Reading Read(StillImageContext& context, const Bitmap& picture, const Rect& r) {
-  const bool beyond = BeyondBitmapLimit(r);
   Reading reading;
-  bool refused = false;
-  try {
-    reading.row = ReadCardRow(context, Bank(), r);
-  } catch (const std::length_error&) {
-    refused = true;
-  }
-  FuzzCheck(refused == beyond, "ReadCardRow refused a region within the limit, or took one beyond");
-  refused = false;
-  try {
-    reading.count = CountHandCards(context, r);
-  } catch (const std::length_error&) {
-    refused = true;
-  }
-  FuzzCheck(refused == beyond,
-            "CountHandCards refused a region within the limit, or took one beyond");
-  if (beyond) return reading;
+  // An exception out of either is a finding of its own: the fuzzer reports it as a crash.
+  reading.row = ReadCardRow(context, Bank(), r);
+  reading.count = CountHandCards(context, r);
 
   const long long w = r.Width(), h = r.Height();
   FuzzCheck(reading.row.Count() >= 1, "ReadCardRow returned an empty row");
@@ -101,7 +78,7 @@ Reading Read(StillImageContext& context, const Bitmap& picture, const Rect& r) {
 
   const bool overlaps = r.Right > 0 && r.Bottom > 0 && r.Left < picture.Width() &&
                         r.Top < picture.Height() && w > 0 && h > 0;
-  if (!overlaps) {
+  if (!overlaps || !Bitmap::Fits(r.Width(), r.Height())) {
     // Nothing of the picture is captured, so nothing is black.
     FuzzCheck(reading.row == CodeList{"-1"}, "a region off the picture read as cards");
     FuzzCheck(reading.count == (-h - 76) / 6 + 1, "a region off the picture showed a stack");

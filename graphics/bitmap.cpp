@@ -10,8 +10,7 @@ namespace {
 
 std::size_t CheckedSize(int width, int height) {
   if (width <= 0 || height <= 0) return 0;
-  if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide ||
-      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > Bitmap::kMaxPixels) {
+  if (!Bitmap::Fits(width, height)) {
     throw std::length_error("picture of " + std::to_string(width) + " x " + std::to_string(height) +
                             " pixels is larger than allowed");
   }

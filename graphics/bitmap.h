@@ -19,6 +19,13 @@ class Bitmap {
   // std::length_error before anything is allocated.
   static constexpr int kMaxSide = 16384;
   static constexpr std::size_t kMaxPixels = std::size_t{1} << 25;
+  // Whether a bitmap may be `width` x `height`: no side above kMaxSide, no more than kMaxPixels
+  // in all. A size of 0 or less in either direction always fits: it makes an empty bitmap.
+  static constexpr bool Fits(int width, int height) {
+    return width <= 0 || height <= 0 ||
+           (width <= kMaxSide && height <= kMaxSide &&
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height) <= kMaxPixels);
+  }
 
   Bitmap() = default;
   // A colour bitmap of the given size, every pixel `fill`. A size of 0 or less in either

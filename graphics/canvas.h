@@ -19,7 +19,10 @@ class Pen {
   Colour GetColour() const { return colour_; }
   void MoveTo(Point p) { position_ = p; }
   // Draws from the current position to `p`, the start pixel included and `p` itself not, then
-  // moves the position to `p`. Pixels outside the bitmap are skipped.
+  // moves the position to `p`. Pixels outside the bitmap are skipped. Any two points of the int
+  // plane may be joined, without overflow; a line along a row or a column costs what its part
+  // inside the bitmap costs, a slanted one a step per pixel of its longer side until it leaves
+  // the bitmap for good.
   void LineTo(Point p);
 
  private:

@@ -31,12 +31,14 @@ void Renderer::DrawCardCell(int index, CellMode mode, int x, int y) {
 }
 
 void Renderer::DrawMark(int first, int last) {
+  const MarkLine yellow = YellowMarkLine(first, last);
   surface_.SetPenColour(kMarkYellow);
-  surface_.MoveTo({50 + 25 * first, 47});
-  surface_.LineTo({198 + 25 * last, 47});
+  surface_.MoveTo(yellow.from);
+  surface_.LineTo(yellow.to);
+  const MarkLine black = BlackMarkLine(first, last);
   surface_.SetPenColour(kBlack);
-  surface_.MoveTo({178 + 25 * first, 48});
-  surface_.LineTo({199 + 25 * last, 48});
+  surface_.MoveTo(black.from);
+  surface_.LineTo(black.to);
 }
 
 void Renderer::DrawUnseenRow() {
@@ -97,11 +99,12 @@ void Renderer::DrawOpponentRow(const CodeList& played, std::string& last_text, i
   if (!is_landlord) return;
   for (int k = 1; k <= 3; ++k) {
     if (shown[k - 1]) {
-      DrawCardCell(CodeToIndex(lasting_.BottomCard(k)), CellMode::Face, kBottomCellX[k - 1], y);
+      DrawCardCell(CodeToIndex(lasting_.BottomCard(k)), CellMode::Face,
+                   CellX(kFirstBottomPosition + k - 1), y);
     }
   }
   for (int k = 1; k <= 3; ++k) {
-    if (!shown[k - 1]) DrawCardCell(-1, CellMode::Empty, kBottomCellX[k - 1], y);
+    if (!shown[k - 1]) DrawCardCell(-1, CellMode::Empty, CellX(kFirstBottomPosition + k - 1), y);
   }
 }
 

@@ -1,7 +1,7 @@
 // The overlay renderer: draws the tracker state on the surface as three rows of 25 x 35 cells
-// copied from the face strip (imgPokeBmp) - the unseen row with its bomb and rocket marks at
-// surface y 14, the left opponent at y 55 and the right opponent at y 90 - redrawing a row only
-// when its list's comma text differs from the text it was last drawn from.
+// copied from the face strip (imgPokeBmp) - the unseen row with its bomb and rocket marks, the
+// left opponent's and the right opponent's, placed as tracking/overlay_rows.h lays them out -
+// redrawing a row only when its list's comma text differs from the text it was last drawn from.
 //
 // The change memory (RendererMemory) lives as long as the program, like ProgramTrackerState: a
 // new overlay makes a new Renderer over the same memory, so a row whose list is unchanged is not
@@ -12,29 +12,17 @@
 
 #include "graphics/bitmap.h"
 #include "overlay/surface.h"
+#include "tracking/overlay_rows.h"
 #include "tracking/tracker_drawing.h"
 #include "tracking/tracker_state.h"
 
 namespace vantrel {
 
-inline constexpr int kFaceCellWidth = 25;
-inline constexpr int kFaceCellHeight = 35;
 inline constexpr int kBackCell = 54;
 inline constexpr int kEmptyCell = 55;
-// Position p of a row has its left edge at 50 + 25p.
-inline constexpr int kRowLeft = 50;
-inline constexpr int kUnseenRowTop = 14;
-inline constexpr int kLeftRowTop = 55;
-inline constexpr int kRightRowTop = 90;
 // Every redraw of the unseen row covers positions 0..36.
 inline constexpr int kUnseenRowPositions = 37;
-// The landlord opponent's bottom cards, positions 21..23.
-inline constexpr int kBottomCellX[3] = {575, 600, 625};
 inline constexpr Colour kMarkYellow = 0xFFFF00;
-
-constexpr int CellX(int position) {
-  return kRowLeft + kFaceCellWidth * position;
-}
 
 // The comma texts each row was last drawn from; all empty when the program starts.
 struct RendererMemory {

@@ -1,7 +1,11 @@
 // Measurements on one snapshot of a region of the game window: the codes of a fanned row of
 // face-up cards, read left to right; the same row's card corners themselves, for learning a
 // client's card faces without templates; and the number of cards in a vertical stack of backs.
-// Each captures the region into the context's ScratchBitmap first and then reads only that copy.
+// Each captures the region through the context first and then reads only that copy. Any region
+// may be given, and none throws: a region larger than a bitmap may be (Bitmap::Fits) cannot be
+// captured and reads as one in which nothing is black, so ReadCardRow gives its single "-1" (or
+// what the bank makes of a blank corner), FindCardCorners none and CountHandCards the value for
+// no stack, (-H - 76) / 6 + 1.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +24,10 @@ CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Re
 
 // A card corner as the row reader cuts it.
 struct CardCorner {
-  Bitmap cell;                // 20 x 30, two-coloured, pixel (0, 0) black
-  std::uint32_t fingerprint;  // the cell's, as MatchCardCell takes it
-  Point at;                   // the cell's top-left corner in window coordinates
+  Bitmap cell;                       // 20 x 30 in its colours, pixel (0, 0) black
+  std::uint32_t fingerprint;         // its two-colour fingerprint, as MatchCardCell takes it
+  std::uint32_t colour_fingerprint;  // its colour fingerprint
+  Point at;                          // the cell's top-left corner in window coordinates
 };
 
 // The corners ReadCardRow reads in `region`, left to right, one per code it would give; none

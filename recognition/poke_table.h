@@ -32,6 +32,11 @@ std::string CardCode(int index);
 // The card index of a code "00".."53"; -1 for anything else, "-1" included.
 int CodeToIndex(std::string_view code);
 
+// Hearts and diamonds are the red suits, spades and clubs the black ones.
+constexpr bool IsRedKind(std::uint8_t kind) {
+  return kind == kHeart || kind == kDiamond;
+}
+
 // The index of the card of rank position r (0 for "2" .. 12 for "3") and suit kind 1..4.
 constexpr int CardIndex(int rank_position, int kind) {
   return 2 + 4 * rank_position + (kind - 1);

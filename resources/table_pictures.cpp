@@ -6,10 +6,54 @@
 
 namespace vantrel {
 
-TablePictures LoadTablePictures(CardArt art) {
+namespace {
+
+std::span<const std::uint8_t> CardsFile(CardArt art) {
+  switch (art) {
+    case CardArt::kSecond:
+      return table_files::cards_second_bmp();
+    case CardArt::kThird:
+      return table_files::cards_third_bmp();
+    case CardArt::kClassic:
+      break;
+  }
+  return table_files::cards_bmp();
+}
+
+// The variant's corner indices: 54 cells of kTopLeftIndex's size side by side, cell k those of
+// face k, the top-left index in the upper row and the bottom-right one below it.
+std::span<const std::uint8_t> CornersFile(CardArt art, ArtVariant variant) {
+  using namespace table_files;
+  const bool pips = variant == ArtVariant::kPipsApart;
+  switch (art) {
+    case CardArt::kSecond:
+      return pips ? corners_second_pips_apart_bmp() : corners_second_glyphs_apart_bmp();
+    case CardArt::kThird:
+      return pips ? corners_third_pips_apart_bmp() : corners_third_glyphs_apart_bmp();
+    case CardArt::kClassic:
+      break;
+  }
+  return pips ? corners_classic_pips_apart_bmp() : corners_classic_glyphs_apart_bmp();
+}
+
+void PutCornerIndices(Bitmap& cards, const Bitmap& corners) {
+  const int w = kTopLeftIndex.Width(), h = kTopLeftIndex.Height();
+  for (int k = 0; k * w < corners.Width(); ++k) {
+    const int left = kCardWidth * k;
+    CopyRect(cards, {left + kTopLeftIndex.Left, kTopLeftIndex.Top}, corners,
+             Rect{w * k, 0, w * k + w, h});
+    CopyRect(cards, {left + kBottomRightIndex.Left, kBottomRightIndex.Top}, corners,
+             Rect{w * k, h, w * k + w, 2 * h});
+  }
+}
+
+}  // namespace
+
+TablePictures LoadTablePictures(CardArt art, ArtVariant variant) {
   TablePictures t;
-  t.cards = DecodeBmp(art == CardArt::kSecond ? table_files::cards_second_bmp()
-                                              : table_files::cards_bmp());
+  t.cards = DecodeBmp(CardsFile(art));
+  if (variant != ArtVariant::kAsDrawn)
+    PutCornerIndices(t.cards, DecodeBmp(CornersFile(art, variant)));
   t.felt = DecodeBmp(table_files::felt_bmp());
   t.title = DecodeBmp(table_files::title_bmp());
   t.pass = DecodeBmp(table_files::pass_bmp());
@@ -22,13 +66,9 @@ TablePictures LoadTablePictures(CardArt art) {
   return t;
 }
 
-const char* CardArtName(CardArt art) {
-  return art == CardArt::kSecond ? "second" : "classic";
-}
-
 std::optional<CardArt> ParseCardArt(std::string_view name) {
-  if (name == "classic") return CardArt::kClassic;
-  if (name == "second") return CardArt::kSecond;
+  for (CardArt art : kCardArts)
+    if (name == CardArtName(art)) return art;
   return std::nullopt;
 }
 

@@ -9,7 +9,8 @@
 
 namespace vantrel::sim {
 
-inline constexpr int kWindowWidth = 1000;
+// The simulated window is as wide as the table geometry's regions assume.
+inline constexpr int kWindowWidth = kGameWindowWidth;
 inline constexpr int kWindowHeight = 720;
 
 inline constexpr int kFanStep = 20;  // fanned cards: one card's left edge to the next

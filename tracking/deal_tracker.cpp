@@ -5,6 +5,7 @@
 
 #include "recognition/card_row_reader.h"
 #include "recognition/poke_table.h"
+#include "tracking/overlay_rows.h"
 
 namespace vantrel {
 
@@ -65,10 +66,10 @@ void DealTracker::DealStart() {
     lasting_.BottomCard(k) = row.Count() > 0 ? row[0] : CardCode(-1);
   }
   for (int i = 0; i < lasting_.LeftHandSize; ++i) {
-    drawing_.DrawCardCell(-1, CellMode::Back, 50 + 25 * i, 55);
+    drawing_.DrawCardCell(-1, CellMode::Back, CellX(i), kLeftRowTop);
   }
   for (int i = 0; i < lasting_.RightHandSize; ++i) {
-    drawing_.DrawCardCell(-1, CellMode::Back, 50 + 25 * i, 90);
+    drawing_.DrawCardCell(-1, CellMode::Back, CellX(i), kRightRowTop);
   }
 }
 

@@ -8,6 +8,10 @@
 
 namespace vantrel {
 
+// The game window's outer width that the regions and the probes' fixed places are laid out for:
+// a picture of the window at another width was taken on a scaled display.
+inline constexpr int kGameWindowWidth = 1000;
+
 inline constexpr Rect OwnHandRect{264, 554, 729, 686};
 inline constexpr Rect LeftPlayRect{160, 300, 500, 425};
 inline constexpr Rect RightPlayRect{500, 300, 850, 425};

@@ -9,7 +9,7 @@ void Win32CaptureContext::Open(HWND window) {
   game_context_ = dpi_.WindowContext(window);
   const InWindowDpiAwareness in_game(dpi_, game_context_);
   GameDC = WindowDc(window);
-  ScratchBitmap = Bitmap();
+  FreeScratch();
   GameCanvas = std::make_unique<DeviceCanvas>();
   GameCanvas->Handle = GameDC.Get();
 }
@@ -26,7 +26,7 @@ void Win32CaptureContext::ReleaseCaptureContext() {
   const InWindowDpiAwareness in_game(dpi_, game_context_);
   if (GameCanvas) GameCanvas->Handle = nullptr;
   GameCanvas.reset();
-  ScratchBitmap = Bitmap();
+  FreeScratch();
   capture_.Resize(0, 0);
   stamp_.Resize(0, 0);
   GameDC.Reset();
@@ -39,14 +39,12 @@ Colour Win32CaptureContext::ReadPixel(int x, int y) {
   return FromColorRef(GetPixel(GameCanvas->Handle, x, y));
 }
 
-void Win32CaptureContext::CaptureRegion(const Rect& region) {
+void Win32CaptureContext::CopyRegion(const Rect& region, Bitmap& into) {
   const int w = region.Width(), h = region.Height();
-  ScratchBitmap.Resize(w, h);
-  if (w == 0 || h == 0) return;
   capture_.Resize(w, h);
   if (capture_.Empty() || !GameCanvas || GameCanvas->Handle == nullptr) {
     // Nothing could be captured: what arrives is not black, like an unreadable window.
-    ScratchBitmap.Fill(kWhite);
+    into.Fill(kWhite);
     return;
   }
   // Pixels the window cannot deliver keep what the section held; clearing it first makes them
@@ -54,7 +52,7 @@ void Win32CaptureContext::CaptureRegion(const Rect& region) {
   PatBlt(capture_.Dc(), 0, 0, w, h, WHITENESS);
   const InWindowDpiAwareness in_game(dpi_, game_context_);
   BitBlt(capture_.Dc(), 0, 0, w, h, GameCanvas->Handle, region.Left, region.Top, SRCCOPY);
-  capture_.CopyTo(ScratchBitmap);
+  capture_.CopyTo(into);
 }
 
 void Win32CaptureContext::Stamp(const Bitmap& picture, Point at) {

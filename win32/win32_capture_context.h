@@ -2,8 +2,8 @@
 // window (GetWindowDC, origin at the outer top-left corner, frame and caption included), a canvas
 // over it, the one scratch bitmap and the window's outer rectangle taken at attachment. Single
 // probes go through GetPixel; a region is copied once with BitBlt into a 32-bit DIB section and
-// its rows are copied into ScratchBitmap, so the readers work on captured memory. Every call on
-// the window runs in the window's own DPI awareness (win32_dpi.h).
+// its rows are copied into the scratch bitmap, so the readers work on captured memory. Every call
+// on the window runs in the window's own DPI awareness (win32_dpi.h).
 #pragma once
 
 #include <windows.h>
@@ -32,7 +32,7 @@ class Win32CaptureContext final : public CaptureContext {
   Win32CaptureContext& operator=(const Win32CaptureContext&) = delete;
   ~Win32CaptureContext() override { ReleaseCaptureContext(); }
 
-  // The opening steps of an attachment: GameWnd, GameDC, a new empty ScratchBitmap and a canvas
+  // The opening steps of an attachment: GameWnd, GameDC, a new empty scratch bitmap and a canvas
   // over GameDC. A context still open is released first. No result is examined.
   void Open(HWND window);
   // GameRect := GetWindowRect(GameWnd), once per attachment; W follows from it until the next.
@@ -43,7 +43,6 @@ class Win32CaptureContext final : public CaptureContext {
   bool IsOpen() const { return GameDC.Get() != nullptr; }
 
   Colour ReadPixel(int x, int y) override;
-  void CaptureRegion(const Rect& region) override;
   void Stamp(const Bitmap& picture, Point at) override;
   int Width() const override { return GameRect.right - GameRect.left; }
 
@@ -53,6 +52,8 @@ class Win32CaptureContext final : public CaptureContext {
   const DeviceCanvas* GetGameCanvas() const { return GameCanvas.get(); }
 
  private:
+  void CopyRegion(const Rect& region, Bitmap& into) override;
+
   SystemDpiCalls own_dpi_;
   const DpiCalls& dpi_;
   WindowDc GameDC;

@@ -129,6 +129,45 @@ const LineCase kLines[] = {
     {"DiagonalThroughACorner", {-1, 7}, {4, 12}, {{0, 8}, {1, 9}}},
     {"WhollyOutside", {-5, -5}, {20, -5}, {}},
     {"EndJustOutside", {9, 3}, {12, 3}, {{9, 3}, {10, 3}, {11, 3}}},
+    // Ends as far apart as ints allow: no overflow, and only the part inside costs anything.
+    {"RowAcrossThePlane",
+     {INT_MIN, 5},
+     {INT_MAX, 5},
+     {{0, 5},
+      {1, 5},
+      {2, 5},
+      {3, 5},
+      {4, 5},
+      {5, 5},
+      {6, 5},
+      {7, 5},
+      {8, 5},
+      {9, 5},
+      {10, 5},
+      {11, 5}}},
+    {"ColumnAcrossThePlane",
+     {2, INT_MAX},
+     {2, INT_MIN},
+     {{2, 9}, {2, 8}, {2, 7}, {2, 6}, {2, 5}, {2, 4}, {2, 3}, {2, 2}, {2, 1}, {2, 0}}},
+    {"DiagonalToTheFarCorner",
+     {0, 0},
+     {INT_MAX, INT_MAX},
+     {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}}},
+    {"RowFromFarRightToFarLeft",
+     {INT_MAX, 0},
+     {INT_MIN, 0},
+     {{11, 0},
+      {10, 0},
+      {9, 0},
+      {8, 0},
+      {7, 0},
+      {6, 0},
+      {5, 0},
+      {4, 0},
+      {3, 0},
+      {2, 0},
+      {1, 0},
+      {0, 0}}},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, PenLine, ::testing::ValuesIn(kLines),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -158,6 +197,31 @@ TEST(Pen, SlopedLinesStepOnePixelAtATime) {
       EXPECT_LT(t, 1.0);
       EXPECT_LE(off, 0.5) << x << "," << y;
     }
+  }
+}
+
+// The steps of a line depend only on the ratio of its sides until its end is reached, so a line
+// 2^30 long draws, inside a small bitmap, what a short line of the same slope draws there.
+TEST(Pen, LongLinesDrawWhatShortOnesOfTheSameSlopeDraw) {
+  constexpr int k = 1 << 28;
+  const struct {
+    Point from;
+    Point far_end;   // 2^28 times the short side lengths away
+    Point near_end;  // 8 times them away: past the bitmap as well
+  } cases[] = {
+      {{0, 0}, {4 * k, 2 * k}, {32, 16}},
+      {{11, 9}, {11 - 4 * k, 9 - 3 * k}, {11 - 32, 9 - 24}},
+      {{0, 9}, {k, 9 - 4 * k}, {8, 9 - 32}},
+  };
+  for (const auto& c : cases) {
+    Bitmap far(12, 10, kMarker), near(12, 10, kMarker);
+    Pen far_pen(far), near_pen(near);
+    far_pen.MoveTo(c.from);
+    far_pen.LineTo(c.far_end);
+    near_pen.MoveTo(c.from);
+    near_pen.LineTo(c.near_end);
+    EXPECT_EQ(Drawn(far, kBlack), Drawn(near, kBlack)) << c.far_end.x << "," << c.far_end.y;
+    EXPECT_GE(Drawn(near, kBlack).size(), 4u);
   }
 }
 

@@ -34,11 +34,11 @@ const std::vector<int> kHand = {2, 7, 16, 23, 29, 33, 38, 41, 42, 45, 46, 48, 49
 class LostWindow final : public CaptureContext {
  public:
   Colour ReadPixel(int, int) override { return kInvalidColour; }
-  void CaptureRegion(const Rect& region) override {
-    ScratchBitmap.Resize(region.Width(), region.Height());
-  }
   void Stamp(const Bitmap&, Point) override {}
-  int Width() const override { return 1000; }
+  int Width() const override { return kGameWindowWidth; }
+
+ private:
+  void CopyRegion(const Rect&, Bitmap& into) override { into.Fill(kInvalidColour); }
 };
 
 class OverlayCoreTest : public ::testing::Test {

@@ -1,12 +1,14 @@
-// The card pictures as compiled in: the simulated game's full-size cards of both arts, the
+// The card pictures as compiled in: the simulated game's full-size cards of every art, the
 // template strip cut from the classic corners (as the program stores and fingerprints it), the
-// overlay's face strip, and the second art, whose corners keep every fact of the classic ones and
-// none of which the program's strip recognises.
+// overlay's face strip, and the other arts, whose corners keep every fact of the classic ones and
+// none of which the program's strip recognises; the third art's cream faces and jokers alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <set>
+#include <string>
 
 #include "recognition/fingerprint.h"
 #include "resources/program_pictures.h"
@@ -193,11 +195,11 @@ TEST_F(CardPictures, FaceStripCellsAreAllDifferent) {
     for (int b = a + 1; b < 56; ++b) EXPECT_FALSE(same(a, b)) << a << " and " << b;
 }
 
-// The facts the tracker relies on, for the faces of either art.
+// The facts the tracker relies on, for the faces of every art.
 class CardArtFaces : public ::testing::TestWithParam<CardArt> {
  protected:
   static void SetUpTestSuite() {
-    for (CardArt art : {CardArt::kClassic, CardArt::kSecond})
+    for (CardArt art : kCardArts)
       cards_[static_cast<int>(art)] = new Bitmap(LoadTablePictures(art).cards);
   }
   static void TearDownTestSuite() {
@@ -207,7 +209,12 @@ class CardArtFaces : public ::testing::TestWithParam<CardArt> {
     }
   }
   static const Bitmap& Cards(CardArt art) { return *cards_[static_cast<int>(art)]; }
-  static Colour Card(int k, int x, int y) { return Cards(GetParam()).Pixel(kCardWidth * k + x, y); }
+  static Colour Card(CardArt art, int k, int x, int y) {
+    return Cards(art).Pixel(kCardWidth * k + x, y);
+  }
+  static Colour Card(int k, int x, int y) { return Card(GetParam(), k, x, y); }
+  // The face's own colour, where no ink lies in any art: just inside the top-left outline.
+  static Colour Face(int k) { return Card(k, 1, 1); }
   // The top-left corner of face k of `art`, 20 x 30.
   static Bitmap Corner(CardArt art, int k) {
     Bitmap cell(kCellWidth, kCellHeight);
@@ -217,9 +224,13 @@ class CardArtFaces : public ::testing::TestWithParam<CardArt> {
   }
 
  private:
-  static Bitmap* cards_[2];
+  static Bitmap* cards_[std::size(kCardArts)];
 };
-Bitmap* CardArtFaces::cards_[2] = {};
+Bitmap* CardArtFaces::cards_[std::size(kCardArts)] = {};
+
+std::string ArtName(const ::testing::TestParamInfo<CardArt>& info) {
+  return CardArtName(info.param);
+}
 
 TEST_P(CardArtFaces, StripHoldsFiftyFiveCardsOfTheRowReadersWidth) {
   EXPECT_EQ(Cards(GetParam()).Width(), kCardWidth * 55);
@@ -227,17 +238,26 @@ TEST_P(CardArtFaces, StripHoldsFiftyFiveCardsOfTheRowReadersWidth) {
   EXPECT_EQ(kCardWidth, 77);
 }
 
-TEST_P(CardArtFaces, FacesAreOutlinedInBlackWithNoOtherBlackAndAWhiteFace) {
-  for (int k = 0; k < kCardCount; ++k) {
-    int white_in_corner = 0;
+TEST_P(CardArtFaces, FacesAreOutlinedInBlackWithNoOtherBlack) {
+  for (int k = 0; k < kCardCount; ++k)
     for (int y = 0; y < kCardHeight; ++y)
       for (int x = 0; x < kCardWidth; ++x) {
         const bool edge = x == 0 || y == 0 || x == kCardWidth - 1 || y == kCardHeight - 1;
         ASSERT_EQ(Card(k, x, y) == kBlack, edge) << "card " << k << " at " << x << "," << y;
-        white_in_corner += x < kCellWidth && y < kCellHeight && Card(k, x, y) == kWhite;
       }
-    // The face is white: most of the corner stays white under the two-colour rule.
-    EXPECT_GT(white_in_corner, kCellWidth * kCellHeight / 2) << k;
+}
+
+// Every face is of one colour, the same on every card, and most of each corner is that colour:
+// white in the classic and the second art, a cream with no pure white in the third.
+TEST_P(CardArtFaces, EveryFaceIsOfOneColourThatFillsMostOfItsCorner) {
+  const Colour face = Face(0);
+  EXPECT_EQ(face == kWhite, GetParam() != CardArt::kThird) << std::hex << face;
+  for (int k = 0; k < kCardCount; ++k) {
+    EXPECT_EQ(Face(k), face) << "card " << k;
+    int face_in_corner = 0;
+    for (int y = 1; y < kCellHeight; ++y)
+      for (int x = 1; x < kCellWidth; ++x) face_in_corner += Card(k, x, y) == face;
+    EXPECT_GT(face_in_corner, kCellWidth * kCellHeight / 2) << k;
   }
 }
 
@@ -246,7 +266,7 @@ TEST_P(CardArtFaces, CornersHoldTheRankOverThePipAndPaperBelowIt) {
     const auto ink_in_rows = [&](int top, int bottom) {
       int ink = 0;
       for (int y = top; y <= bottom; ++y)
-        for (int x = 1; x < kCellWidth; ++x) ink += Card(k, x, y) != kWhite;
+        for (int x = 1; x < kCellWidth; ++x) ink += Card(k, x, y) != Face(k);
       return ink;
     };
     EXPECT_GT(ink_in_rows(1, 14), 10) << "no rank in the corner of card " << k;
@@ -257,18 +277,6 @@ TEST_P(CardArtFaces, CornersHoldTheRankOverThePipAndPaperBelowIt) {
         EXPECT_NE(c, kWhite) << k;
         EXPECT_GE(RedOf(c) + GreenOf(c) + BlueOf(c), 3 * 230) << k;
       }
-  }
-}
-
-TEST_P(CardArtFaces, TwoColourCornersDifferPairwiseInAtLeastEightPixels) {
-  ExpectCornersDifferPairwiseInEightPixels(Cards(GetParam()), kCardWidth);
-}
-
-TEST_P(CardArtFaces, EveryCornerIsItsOwnCardAmongTheArtsOwnCorners) {
-  const TemplateBank own = sim::CornerBank(Cards(GetParam()));
-  for (int k = 0; k <= kCardCount; ++k) {
-    Bitmap cell = Corner(GetParam(), k);
-    EXPECT_EQ(MatchCardCell(own, cell), k < kCardCount ? k : -1) << "card " << k;
   }
 }
 
@@ -290,27 +298,119 @@ TEST_P(CardArtFaces, BackHasTwoBlackRingsAndNoOtherBlack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arts, CardArtFaces, ::testing::Values(CardArt::kClassic, CardArt::kSecond),
-                         [](const auto& info) { return std::string(CardArtName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Arts, CardArtFaces, ::testing::ValuesIn(kCardArts), ArtName);
 
-class SecondArt : public CardArtFaces {};
+// The arts whose corners the two-colour rule tells apart.
+class TwoColourArt : public CardArtFaces {};
 
-TEST_F(SecondArt, TheProgramsStripRecognisesNoneOfItsCorners) {
-  const TemplateBank program = BuildTemplateBank(LoadProgramPictures().imgTemplet);
-  for (int k = 0; k < kCardCount; ++k) {
-    Bitmap classic = Corner(CardArt::kClassic, k);
-    Bitmap second = Corner(CardArt::kSecond, k);
-    EXPECT_EQ(MatchCardCell(program, classic), k) << "card " << k;  // the strip works
-    EXPECT_EQ(MatchCardCell(program, second), -1) << "card " << k;
+TEST_P(TwoColourArt, TwoColourCornersDifferPairwiseInAtLeastEightPixels) {
+  ExpectCornersDifferPairwiseInEightPixels(Cards(GetParam()), kCardWidth);
+}
+
+TEST_P(TwoColourArt, EveryCornerIsItsOwnCardAmongTheArtsOwnCorners) {
+  const TemplateBank own = sim::CornerBank(Cards(GetParam()));
+  for (int k = 0; k <= kCardCount; ++k) {
+    Bitmap cell = Corner(GetParam(), k);
+    EXPECT_EQ(MatchCardCell(own, cell), k < kCardCount ? k : -1) << "card " << k;
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Arts, TwoColourArt, ::testing::Values(CardArt::kClassic, CardArt::kSecond),
+                         ArtName);
+
+// The arts of clients the program has not learned.
+class UnlearnedArt : public CardArtFaces {};
+
+TEST_P(UnlearnedArt, TheProgramsStripRecognisesNoneOfItsCorners) {
+  const TemplateBank program = BuildTemplateBank(LoadProgramPictures().imgTemplet);
+  for (int k = 0; k < kCardCount; ++k) {
+    Bitmap classic = Corner(CardArt::kClassic, k);
+    Bitmap other = Corner(GetParam(), k);
+    EXPECT_EQ(MatchCardCell(program, classic), k) << "card " << k;  // the strip works
+    EXPECT_EQ(MatchCardCell(program, other), -1) << "card " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arts, UnlearnedArt, ::testing::Values(CardArt::kSecond, CardArt::kThird),
+                         ArtName);
+
+// The third art, drawn as real card art is: its traits beside the facts every art keeps.
+class ThirdArt : public CardArtFaces {
+ protected:
+  static Colour Third(int k, int x, int y) { return Card(CardArt::kThird, k, x, y); }
+  // Whether pixel (x, y) of corner k carries ink: anything but the face's colour.
+  static bool Inked(int k, int x, int y) { return Third(k, x, y) != Third(k, 1, 1); }
+};
+
+TEST_F(ThirdArt, NoPixelInsideAnyFaceIsPureWhite) {
+  for (int k = 0; k < kCardCount; ++k)
+    for (int y = 1; y < kCardHeight - 1; ++y)
+      for (int x = 1; x < kCardWidth - 1; ++x)
+        ASSERT_NE(Third(k, x, y), kWhite) << "card " << k << " at " << x << "," << y;
+}
+
+TEST_F(ThirdArt, UnderTheTwoColourRuleEveryCornerIsSolidBlack) {
+  for (int k = 0; k < kCardCount; ++k) {
+    Bitmap cell = Corner(CardArt::kThird, k);
+    cell.ReduceToTwoColours();
+    for (int y = 0; y < kCellHeight; ++y)
+      for (int x = 0; x < kCellWidth; ++x) ASSERT_EQ(cell.Pixel(x, y), kBlack) << k;
+  }
+  // So a bank of its own corners holds one fingerprint 54 times, where the classic's holds 54.
+  const TemplateBank own = sim::CornerBank(Cards(CardArt::kThird));
+  EXPECT_EQ(std::set<std::uint32_t>(own.TemplateCrcs.begin(), own.TemplateCrcs.end()).size(), 1u);
+  const TemplateBank classic = sim::CornerBank(Cards(CardArt::kClassic));
+  EXPECT_EQ(
+      std::set<std::uint32_t>(classic.TemplateCrcs.begin(), classic.TemplateCrcs.end()).size(),
+      54u);
+}
+
+// Anti-aliased: each corner's ink is a run of tones, not one colour.
+TEST_F(ThirdArt, EachCornersInkIsManyTones) {
+  for (int k = 0; k < kCardCount; ++k) {
+    std::set<Colour> inks;
+    for (int y = 1; y < kCellHeight; ++y)
+      for (int x = 1; x < kCellWidth; ++x)
+        if (Inked(k, x, y)) inks.insert(Third(k, x, y));
+    EXPECT_GE(inks.size(), 16u) << "card " << k;
+  }
+}
+
+TEST_F(ThirdArt, TheJokersAreOneShapeInTwoColours) {
+  int ink = 0, differ_in_colour = 0;
+  for (int y = 1; y < kCardHeight - 1; ++y)  // inside the outline
+    for (int x = 1; x < kCardWidth - 1; ++x) {
+      ASSERT_EQ(Inked(0, x, y), Inked(1, x, y)) << x << "," << y;
+      ink += Inked(0, x, y);
+      differ_in_colour += Third(0, x, y) != Third(1, x, y);
+    }
+  EXPECT_GT(ink, 100);
+  EXPECT_EQ(differ_in_colour, ink);  // every pixel of ink, and only those
+  Bitmap big = Corner(CardArt::kThird, 0), small = Corner(CardArt::kThird, 1);
+  EXPECT_EQ(GetCardFingerprint(big), GetCardFingerprint(small));
+}
+
+// Apart from the jokers, the corners differ in shape as well as in colour: their inked pixels
+// differ pairwise in at least eight places.
+TEST_F(ThirdArt, CornersOtherThanTheJokersDifferInShapeInAtLeastEightPixels) {
+  for (int a = 0; a < kCardCount; ++a)
+    for (int b = a + 1; b < kCardCount; ++b) {
+      int differ = 0;
+      for (int y = 0; y < kCellHeight; ++y)
+        for (int x = 0; x < kCellWidth; ++x) differ += Inked(a, x, y) != Inked(b, x, y);
+      if (a == 0 && b == 1)
+        EXPECT_EQ(differ, 0);
+      else
+        EXPECT_GE(differ, 8) << "cells " << a << " and " << b;
+    }
+}
+
 TEST(CardArtNames, NameEachArtAndNothingElse) {
-  for (CardArt art : {CardArt::kClassic, CardArt::kSecond})
-    EXPECT_EQ(ParseCardArt(CardArtName(art)), art);
+  for (CardArt art : kCardArts) EXPECT_EQ(ParseCardArt(CardArtName(art)), art);
   EXPECT_STREQ(CardArtName(CardArt::kClassic), "classic");
   EXPECT_STREQ(CardArtName(CardArt::kSecond), "second");
-  for (const char* other : {"", "Classic", "second ", "2", "classicx"})
+  EXPECT_STREQ(CardArtName(CardArt::kThird), "third");
+  for (const char* other : {"", "Classic", "second ", "2", "classicx", "Third", "3"})
     EXPECT_EQ(ParseCardArt(other), std::nullopt) << other;
 }
 

@@ -3,6 +3,7 @@
 // backs; and the arithmetic edges on small synthetic captures.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -168,6 +169,56 @@ TEST_F(RowReaderTable, RowsWithoutCardsGiveOneUnrecognisedCode) {
   // Wholly outside the picture, and partly outside: nothing outside counts as black.
   EXPECT_EQ(Read(table, Rect{990, 700, 1400, 900}), std::vector<std::string>{"-1"});
   EXPECT_EQ(Read(table, Rect{-3000, -3000, -2000, -2900}), std::vector<std::string>{"-1"});
+}
+
+// A region as large as a bitmap may be is read like any other; one beyond that cannot be captured
+// and reads as if nothing in it were black, whatever the window shows there. Nothing throws.
+TEST_F(RowReaderTable, RegionsBeyondTheBitmapLimitReadBlankAndNeverThrow) {
+  Bitmap table = Table();
+  const int pile[] = {53, 40, 27, 14, 1};
+  for (int i = 0; i < 5; ++i) PutCard(table, pile[i], 170 + 20 * i, 310);
+  PutStack(table, 12, 75, 280);
+  std::vector<std::string> pile_codes;
+  for (int c : pile) pile_codes.push_back(CardCode(c));
+  constexpr int kMax = Bitmap::kMaxSide;
+  const auto blank_count = [](const Rect& r) { return (-r.Height() - 76) / 6 + 1; };
+
+  const struct {
+    const char* what;
+    Rect row;    // holds the pile, and not the stack
+    Rect stack;  // holds the stack, centred on its column
+    bool fits;
+  } cases[] = {
+      {"a side at the limit", {150, 300, 150 + kMax, 425}, {0, 263, 150, 263 + kMax}, true},
+      {"a side one past it", {150, 300, 151 + kMax, 425}, {0, 263, 150, 263 + kMax + 1}, false},
+      {"more pixels than allowed",
+       {150, 300, 150 + kMax, 300 + 2049},
+       {0, 263, 150, 263 + kMax},
+       false},
+      {"the whole plane",
+       {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+       {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StillImageContext context(table);
+    EXPECT_EQ(Bitmap::Fits(c.row.Width(), c.row.Height()), c.fits);
+    if (c.fits) {
+      EXPECT_EQ(ReadCardRow(context, *bank_, c.row).Items(), pile_codes);
+      EXPECT_EQ(FindCardCorners(context, c.row).size(), 5u);
+      EXPECT_EQ(CountHandCards(context, c.stack), 12);
+    } else {
+      EXPECT_EQ(ReadCardRow(context, *bank_, c.row).Items(), std::vector<std::string>{"-1"});
+      EXPECT_TRUE(FindCardCorners(context, c.row).empty());
+      if (!Bitmap::Fits(c.stack.Width(), c.stack.Height())) {
+        EXPECT_EQ(CountHandCards(context, c.stack), blank_count(c.stack));
+      }
+    }
+    // The capture itself: the region's size, or empty beyond the limit.
+    const Bitmap& captured = context.CaptureRegion(c.row);
+    EXPECT_EQ(captured.Width(), c.fits ? c.row.Width() : 0);
+  }
 }
 
 TEST_F(RowReaderTable, CountsEveryStackOfZeroToTwentyBacks) {

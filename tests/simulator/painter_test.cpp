@@ -270,11 +270,7 @@ TEST(PainterFrame, RejectsFramesTheLayoutDoesNotFit) {
   }
 }
 
-// The second art keeps every fact the tracker relies on: its deals read back exactly with the
-// templates cut from its own corners. With the program's strip every card of it reads "-1",
-// the corners still found one by one.
-TEST(PainterSecondArt, DealsReadBackWithTheArtsOwnCornersAndAsUnknownWithTheProgramsStrip) {
-  const TablePainter painter(LoadTablePictures(CardArt::kSecond));
+void ExpectDealsReadAsUnknownAndBack(const TablePainter& painter, bool read_back) {
   const TemplateBank own = CornerBank(painter.Pictures().cards);
   int rows = 0;
   for (std::uint64_t seed : {5u, 6u}) {
@@ -283,8 +279,10 @@ TEST(PainterSecondArt, DealsReadBackWithTheArtsOwnCornersAndAsUnknownWithTheProg
       const TableState& t = frames[i].table;
       SCOPED_TRACE("seed " + std::to_string(seed) + ", frame " + std::to_string(i));
       StillImageContext view(painter.PaintWindow(t));
-      const auto faults = ReadBackFaults(view.Image(), t, own);
-      EXPECT_TRUE(faults.empty()) << Describe(faults);
+      if (read_back) {
+        const auto faults = ReadBackFaults(view.Image(), t, own);
+        EXPECT_TRUE(faults.empty()) << Describe(faults);
+      }
 
       const auto unknown = [&](const char* name, const Rect& region, std::size_t cards) {
         const std::vector<std::string> read = ReadCardRow(view, ProgramBank(), region).Items();
@@ -306,6 +304,17 @@ TEST(PainterSecondArt, DealsReadBackWithTheArtsOwnCornersAndAsUnknownWithTheProg
     }
   }
   EXPECT_GT(rows, 100);
+}
+
+// The other arts keep every fact the tracker relies on: with the program's strip every card of
+// them reads "-1", the corners still found one by one, and the second art's deals read back
+// exactly with the templates cut from its own corners. (The third art's corners are one under
+// the two-colour rule, so its own corners cannot read it back by that rule.)
+TEST(PainterOtherArts, DealsReadAsUnknownWithTheProgramsStripAndBackWithTheArtsOwnCorners) {
+  for (const CardArt art : {CardArt::kSecond, CardArt::kThird}) {
+    SCOPED_TRACE(CardArtName(art));
+    ExpectDealsReadAsUnknownAndBack(TablePainter(LoadTablePictures(art)), art == CardArt::kSecond);
+  }
 }
 
 }  // namespace

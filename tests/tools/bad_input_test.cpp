@@ -196,17 +196,19 @@ TEST_F(BadInput, PicturesThatCannotBeReadAreRefusedByEveryReader) {
     cases.push_back({{"read-row", picture, "0", "0", "10", "10"}, picture, p.fault, pictures_});
     cases.push_back({{"count-hand", picture, "0", "0", "10", "10"}, picture, p.fault, pictures_});
     const fs::path learn = CaseFolder();
-    cases.push_back({{"learn", "--out", (learn / "out").string(), DealtFrame(), picture},
+    cases.push_back({{"learn", "--out", (learn / "new" / "out").string(), DealtFrame(), picture},
                      picture,
                      p.fault,
                      learn});
-    // The bad picture as the second frame: the first step is reported, nothing is written.
+    // The bad picture as the second frame: the first step is reported, nothing is written, and
+    // none of the folders missing on the output's path is left made.
     const fs::path folder = CaseFolder();
-    cases.push_back({{"replay", "--out", (folder / "out").string(), Picture("good.png"), picture},
-                     picture,
-                     p.fault,
-                     folder,
-                     true});
+    cases.push_back(
+        {{"replay", "--out", (folder / "new" / "out").string(), Picture("good.png"), picture},
+         picture,
+         p.fault,
+         folder,
+         true});
   }
   Check(cases);
 }
@@ -252,10 +254,13 @@ TEST_F(BadInput, OutputFoldersThatCannotTakeTheOutputLeaveNothingBehind) {
     };
     const fs::path folder = CaseFolder();
     std::ofstream(folder / "file") << "a file, not a folder";
+    const std::string file_in_the_way = (folder / "file").string() + " is not a folder";
     cases.push_back({with_out(folder / "file" / "out"), (folder / "file" / "out").string(),
-                     "does not exist", folder});
-    cases.push_back({with_out(folder / "missing" / "out"), (folder / "missing" / "out").string(),
-                     "does not exist", folder});
+                     file_in_the_way, folder});
+    cases.push_back({with_out(folder / "file" / "more" / "out"),
+                     (folder / "file" / "more" / "out").string(), file_in_the_way, folder});
+    cases.push_back({with_out(folder / "missing" / ".." / "out"),
+                     (folder / "missing" / ".." / "out").string(), "does not exist", folder});
     cases.push_back(
         {with_out(folder / "file"), (folder / "file").string(), "not a folder", folder});
     cases.push_back({with_out("/proc/vantrel-bad-input"), "/proc/vantrel-bad-input",
@@ -315,7 +320,7 @@ TEST_F(BadInput, LearnRefusesLabelsAndHandsThatCannotServeByTheirLine) {
     int named_line;                   // the line the fault names; 0: the picture
     const char* fault;
   } kCases[] = {
-      {{relabel(0, "AS"), relabel(1, "黑桃A")}, {}, 2, "is the label of corner"},
+      {{relabel(0, "AS"), relabel(1, "黑桃A")}, {}, 2, "a card has one corner"},
       {{relabel(0, "AS"), relabel(1, "KS"), "3 " + fingerprint(0) + " QS"},
        {},
        3,

@@ -122,6 +122,13 @@ TEST_F(RowCommands, ExitCodesAndMessages) {
       {{"read-row", png_, "10", "10", "10", "20"}, 1, "no pixels"},
       {{"read-row", png_, "2000", "0", "2100", "10"}, 1, "outside"},
       {{"count-hand", png_, "0", "0", "16000", "16000"}, 1, "larger than allowed"},
+      // As large as a picture may be, a region is read; one column more and it is refused, not
+      // read in part or blank.
+      {{"read-row", png_, "0", "0", "16384", "10"}, 0, ""},
+      {{"read-row", png_, "0", "0", "16385", "10"}, 1, "16385 x 10 pixels is larger than allowed"},
+      {{"count-hand", png_, "0", "0", "10", "16385"},
+       1,
+       "10 x 16385 pixels is larger than allowed"},
   };
   for (const auto& c : cases) {
     const auto result = RunTool(c.args);

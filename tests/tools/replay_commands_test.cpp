@@ -100,6 +100,48 @@ TEST(CheckCommand, WalksSeededDealsWithAndWithoutTheReadBack) {
   }
 }
 
+// A strip with cards missing makes them read as unknown, never as other cards, and the frames
+// they cost are told apart from mismatches; a strip with two cells swapped reads each as the
+// other, and that is a mismatch.
+TEST(CheckCommand, TellsCardsNotLearnedFromCardsReadAsOthers) {
+  TempFolder folder;
+  const Bitmap builtin = LoadImageFile(VANTREL_TEMPLET_FILE);
+  constexpr int kCell = 20;
+  const auto cell = [](int k) { return Rect{kCell * k, 0, kCell * (k + 1), 30}; };
+  Bitmap missing = builtin, swapped = builtin;
+  for (int k : {2, 6}) {
+    for (int y = 0; y < 30; ++y)
+      for (int x = kCell * k; x < kCell * (k + 1); ++x) missing.SetPixel(x, y, kWhite);
+  }
+  CopyRect(swapped, {kCell * 2, 0}, builtin, cell(6));
+  CopyRect(swapped, {kCell * 6, 0}, builtin, cell(2));
+  const fs::path missing_file = folder.Path() / "missing.bmp";
+  const fs::path swapped_file = folder.Path() / "swapped.bmp";
+  SaveImageFile(missing_file, missing);
+  SaveImageFile(swapped_file, swapped);
+
+  const auto check = [](const fs::path& strip) {
+    return RunTool({"check", "--seed", "4", "--deals", "3", "--templates", strip.string()});
+  };
+  const auto without = check(missing_file);
+  EXPECT_EQ(without.exit_code, 1) << without.out << without.err;
+  EXPECT_NE(without.out.find(" frames, 0 mismatches, "), std::string::npos) << without.out;
+  EXPECT_NE(without.out.find(" frames off by cards not learned;"), std::string::npos)
+      << without.out;
+  EXPECT_NE(without.out.find(" right, 0 as another card, "), std::string::npos) << without.out;
+  EXPECT_NE(without.out.find(" as unknown (not learned): 2S AS\n"), std::string::npos)
+      << without.out;
+
+  const auto confused = check(swapped_file);
+  EXPECT_EQ(confused.exit_code, 1) << confused.out << confused.err;
+  EXPECT_EQ(confused.out.find(" frames, 0 mismatches"), std::string::npos) << confused.out;
+  EXPECT_EQ(confused.out.find(" 0 as another card"), std::string::npos) << confused.out;
+  EXPECT_NE(confused.out.find(" as unknown (not learned)\n"), std::string::npos) << confused.out;
+  EXPECT_TRUE(confused.out.find(" reads 06 for 02") != std::string::npos ||
+              confused.out.find(" reads 02 for 06") != std::string::npos)
+      << confused.out;
+}
+
 std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -107,7 +149,7 @@ std::string FileText(const fs::path& path) {
   return text.str();
 }
 
-TEST(ArtOption, SimPaintsTheSecondArtOverTheSameDealsAndTheBuiltInStripKnowsNoneOfIt) {
+TEST(ArtOption, SimPaintsTheOtherArtsOverTheSameDealsAndTheBuiltInStripKnowsNoneOfThem) {
   TempFolder folder;
   const auto sim = [&](const std::string& name, std::vector<std::string> art) {
     const fs::path out = folder.Path() / name;
@@ -117,47 +159,71 @@ TEST(ArtOption, SimPaintsTheSecondArtOverTheSameDealsAndTheBuiltInStripKnowsNone
     EXPECT_EQ(run.exit_code, 0) << name << ": " << run.err;
     return out;
   };
-  const fs::path plain = sim("plain", {}), classic = sim("classic", {"--art", "classic"}),
-                 second = sim("second", {"--art", "second"});
-  EXPECT_EQ(FileText(second / "truth.jsonl"), FileText(plain / "truth.jsonl"));
-  ASSERT_EQ(Frames(second).size(), Frames(plain).size());
-  EXPECT_EQ(FileText(classic / "frame-0002.png"), FileText(plain / "frame-0002.png"));
-  EXPECT_NE(FileText(second / "frame-0002.png"), FileText(plain / "frame-0002.png"));
-
   // Frame 2 holds the dealt hand of 17 cards.
   const auto own_hand = [](const fs::path& frame) {
     const auto row = RunTool({"read-row", frame.string(), "264", "554", "729", "686"});
     EXPECT_EQ(row.exit_code, 0) << row.err;
     return row.out;
   };
-  std::string unknown;
-  for (int i = 0; i < 17; ++i) unknown += (i ? ",-1" : "-1");
-  EXPECT_EQ(own_hand(second / "frame-0002.png"), unknown + "\n");
+  const fs::path plain = sim("plain", {}), classic = sim("classic", {"--art", "classic"});
+  EXPECT_EQ(FileText(classic / "frame-0002.png"), FileText(plain / "frame-0002.png"));
   const std::string known = own_hand(plain / "frame-0002.png");
   EXPECT_EQ(std::count(known.begin(), known.end(), ','), 16) << known;
   EXPECT_EQ(known.find("-1"), std::string::npos) << known;
+
+  std::string unknown;
+  for (int i = 0; i < 17; ++i) unknown += (i ? ",-1" : "-1");
+  for (const char* art : {"second", "third"}) {
+    SCOPED_TRACE(art);
+    const fs::path other = sim(art, {"--art", art});
+    EXPECT_EQ(FileText(other / "truth.jsonl"), FileText(plain / "truth.jsonl"));
+    ASSERT_EQ(Frames(other).size(), Frames(plain).size());
+    EXPECT_NE(FileText(other / "frame-0002.png"), FileText(plain / "frame-0002.png"));
+    EXPECT_EQ(own_hand(other / "frame-0002.png"), unknown + "\n");
+  }
 }
 
-TEST(ArtOption, DemoAndCheckOnTheSecondArtFindTheTrackerBlindWhileThePainterHoldsUp) {
-  TempFolder folder;
-  const auto demo = RunTool(
-      {"demo", "--seed", "9", "--art", "second", "--out", (folder.Path() / "demo").string()});
-  EXPECT_EQ(demo.exit_code, 1) << demo.err;
-  EXPECT_NE(demo.out.find("[differs from the game's own account]"), std::string::npos);
-  EXPECT_GT(Frames(folder.Path() / "demo").size(), 20u);
+TEST(ArtOption, DemoAndCheckOnTheOtherArtsFindTheTrackerBlind) {
+  for (const char* art : {"second", "third"}) {
+    SCOPED_TRACE(art);
+    TempFolder folder;
+    const auto demo =
+        RunTool({"demo", "--seed", "9", "--art", art, "--out", (folder.Path() / "demo").string()});
+    EXPECT_EQ(demo.exit_code, 1) << demo.err;
+    EXPECT_NE(demo.out.find("[differs from the game's own account]"), std::string::npos);
+    EXPECT_GT(Frames(folder.Path() / "demo").size(), 20u);
 
-  const auto check =
-      RunTool({"check", "--seed", "4", "--deals", "1", "--art", "second", "--read-back"});
-  EXPECT_EQ(check.exit_code, 1) << check.err;
-  EXPECT_NE(check.out.find("tracker's UnseenList differs from the truth"), std::string::npos)
-      << check.out;
-  EXPECT_EQ(check.out.find(" 0 mismatches"), std::string::npos) << check.out;
-  // The read-back reads the second art with its own corners: it finds nothing wrong.
-  for (const char* fault : {" reads ", " counts ", " is black", " is not black", " has black"})
-    EXPECT_EQ(check.out.find(fault), std::string::npos) << fault << "\n" << check.out;
+    // Blind, not confused: the built-in strip reads every card of the art as unknown, none as
+    // another card, and the frames it cannot follow are told apart from mismatches.
+    const auto check = RunTool({"check", "--seed", "4", "--deals", "1", "--art", art});
+    EXPECT_EQ(check.exit_code, 1) << check.err;
+    EXPECT_NE(check.out.find(" frames, 0 mismatches, "), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(" frames off by cards not learned;"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("cards read: 0 right, 0 as another card, "), std::string::npos)
+        << check.out;
+    EXPECT_NE(check.out.find(" as unknown (not learned): BJ SJ 2S"), std::string::npos)
+        << check.out;
+  }
 }
 
-TEST(ArtOption, AnythingButClassicOrSecondIsAUsageError) {
+// The arts' own corners read their frames back as a strip learned from them reads: the third
+// art's, all one shape under the two-colour rule, by their colours.
+TEST(ArtOption, TheReadBackFindsThePainterSoundOnTheOtherArtsWithTheirOwnCorners) {
+  for (const char* art : {"second", "third"}) {
+    SCOPED_TRACE(art);
+    const auto check =
+        RunTool({"check", "--seed", "4", "--deals", "1", "--art", art, "--read-back"});
+    EXPECT_EQ(check.exit_code, 1) << check.err;  // the tracker is blind to it
+    // Every frame it cannot follow is off by cards not learned alone: a read-back fault would
+    // make it a mismatch.
+    EXPECT_NE(check.out.find(" frames, 0 mismatches, "), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(" frames off by cards not learned;"), std::string::npos) << check.out;
+    for (const char* fault : {" reads ", " counts ", " is black", " is not black", " has black"})
+      EXPECT_EQ(check.out.find(fault), std::string::npos) << fault << "\n" << check.out;
+  }
+}
+
+TEST(ArtOption, AnythingButANamedArtIsAUsageError) {
   TempFolder folder;
   const std::string out = (folder.Path() / "out").string();
   const std::vector<std::vector<std::string>> commands = {
@@ -165,6 +231,7 @@ TEST(ArtOption, AnythingButClassicOrSecondIsAUsageError) {
   for (const auto& command : commands) {
     for (const std::vector<std::string>& art : {std::vector<std::string>{"--art", "bogus"},
                                                 {"--art", "Second"},
+                                                {"--art", "Third"},
                                                 {"--art", ""},
                                                 {"--art", "1"},
                                                 {"--art"}}) {

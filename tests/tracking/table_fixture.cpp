@@ -111,10 +111,9 @@ Colour RecordingContext::ReadPixel(int x, int y) {
   return inner_.ReadPixel(x, y);
 }
 
-void RecordingContext::CaptureRegion(const Rect& region) {
+void RecordingContext::CopyRegion(const Rect& region, Bitmap& into) {
   log.push_back(CaptureLog(region));
-  inner_.CaptureRegion(region);
-  ScratchBitmap = inner_.Scratch();
+  into = inner_.CaptureRegion(region);
 }
 
 void RecordingContext::Stamp(const Bitmap& picture, Point at) {

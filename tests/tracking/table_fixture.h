@@ -54,7 +54,6 @@ class RecordingContext final : public CaptureContext {
   explicit RecordingContext(Bitmap image) : inner_(std::move(image)) {}
 
   Colour ReadPixel(int x, int y) override;
-  void CaptureRegion(const Rect& region) override;
   void Stamp(const Bitmap& picture, Point at) override;
   int Width() const override { return inner_.Width(); }
 
@@ -63,6 +62,8 @@ class RecordingContext final : public CaptureContext {
   std::vector<std::string> log;
 
  private:
+  void CopyRegion(const Rect& region, Bitmap& into) override;
+
   StillImageContext inner_;
 };
 

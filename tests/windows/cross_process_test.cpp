@@ -334,8 +334,9 @@ TEST(StandInGame, PlaysItsDealsInRealTimeAndRejectsABadCommandLine) {
   ASSERT_TRUE(table.WaitForExit(kReactTimeout));
   EXPECT_EQ(table.ExitCode(), 0u);
 
-  const wchar_t* const bad[] = {L"--deals", L"--pace 5",    L"--seed x",     L"--frobnicate",
-                                L"--art",   L"--art bogus", L"--art Second", L"--art \"\""};
+  const wchar_t* const bad[] = {L"--deals",      L"--pace 5",   L"--seed x",
+                                L"--frobnicate", L"--art",      L"--art bogus",
+                                L"--art Second", L"--art \"\"", L"--art Third"};
   for (const wchar_t* args : bad) {
     ChildProcess refused;
     ASSERT_TRUE(refused.Start(TableExe(), args));
@@ -356,13 +357,22 @@ std::vector<std::string> OwnHand(HWND window, const TemplateBank& bank) {
 TEST(StandInGame, PaintsTheArtItIsGiven) {
   const TemplateBank program = BuildTemplateBank(LoadProgramPictures().imgTemplet);
   const TemplateBank second = sim::CornerBank(LoadTablePictures(CardArt::kSecond).cards);
-  const std::vector<std::string> unknown(17, "-1");
-  for (const wchar_t* art : {L"", L"--art classic", L"--art second"}) {
-    SCOPED_TRACE(testing::PrintToString(std::wstring(art)));
-    const bool is_second = std::wstring(art) == L"--art second";
+  // Under the two-colour rule every corner of the third art is one, card 0's.
+  const TemplateBank third = sim::CornerBank(LoadTablePictures(CardArt::kThird).cards);
+  const std::vector<std::string> all_one(17, "00");
+  const struct {
+    const wchar_t* args;
+    CardArt painted;
+  } cases[] = {{L"", CardArt::kClassic},
+               {L"--art classic", CardArt::kClassic},
+               {L"--art second", CardArt::kSecond},
+               {L"--art third", CardArt::kThird}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.args)));
+    const bool is_second = c.painted == CardArt::kSecond;
     ChildProcess table;
     ASSERT_TRUE(
-        table.Start(TableExe(), std::wstring(L"--seed 3 --deals 1 --step --x 0 --y 0 ") + art));
+        table.Start(TableExe(), std::wstring(L"--seed 3 --deals 1 --step --x 0 --y 0 ") + c.args));
     HWND window = nullptr;
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -388,10 +398,10 @@ TEST(StandInGame, PaintsTheArtItIsGiven) {
     const std::vector<std::string> with_second = OwnHand(window, second);
     ASSERT_EQ(with_program.size(), 17u);
     ASSERT_EQ(with_second.size(), 17u);
-    EXPECT_EQ(with_program == unknown, is_second);
-    EXPECT_EQ(with_second == unknown, !is_second);
-    EXPECT_EQ(std::count(with_program.begin(), with_program.end(), "-1"), is_second ? 17 : 0);
+    EXPECT_EQ(std::count(with_program.begin(), with_program.end(), "-1"),
+              c.painted == CardArt::kClassic ? 0 : 17);
     EXPECT_EQ(std::count(with_second.begin(), with_second.end(), "-1"), is_second ? 0 : 17);
+    EXPECT_EQ(OwnHand(window, third) == all_one, c.painted == CardArt::kThird);
     PostMessageW(window, WM_CLOSE, 0, 0);
     ASSERT_TRUE(table.WaitForExit(kReactTimeout));
     EXPECT_EQ(table.ExitCode(), 0u);

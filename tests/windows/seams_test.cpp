@@ -147,8 +147,7 @@ TEST(DpiScope, EveryCallOfTheCaptureContextRunsInTheGameWindowsAwareness) {
       {"a pixel read", [&] { read = context.ReadPixel(11, 11); }},
       {"a region capture",
        [&] {
-         context.CaptureRegion(Rect{0, 0, 40, 20});
-         captured_width = context.Scratch().Width();
+         captured_width = context.CaptureRegion(Rect{0, 0, 40, 20}).Width();
        }},
       {"the release: ReleaseDC", [&] { context.ReleaseCaptureContext(); }},
   };

@@ -1,11 +1,14 @@
 // Card faces and backs. The corner index (rank over suit pip) is drawn top-left and repeated,
 // turned by half a turn, bottom-right; the middle shows the classic pip layout, a framed letter
-// for the court cards, or the joker's pip (filled for the big joker, outlined for the small one,
-// so the two corners differ in shape and not only in colour). The two arts differ in the rank's
-// font, the pips' shapes and the inks, so that no corner of one is a corner of the other after
-// the two-colour rule. Relies on the card catalogue for each index's rank and suit.
+// for the court cards, or the joker's pip. The arts differ in the rank's font, the pips' shapes,
+// the inks and the face. In the classic and the second art the big joker's pip is filled and the
+// small one's outlined, so that their corners differ in shape and not only in colour, and no
+// corner of one art is a corner of the other after the two-colour rule. The third art draws the
+// two jokers alike, one red and one dark, as many real decks do, on a cream face with its glyphs
+// anti-aliased. Relies on the card catalogue for each index's rank and suit.
 #include "tools/picgen/card_art.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -20,16 +23,21 @@ namespace {
 constexpr int W = kCardWidth;
 constexpr int H = kCardHeight;
 
-// What sets one art apart: the fonts of the ranks and the court letters, the pips, the inks.
+// What sets one art apart: the fonts of the ranks and the court letters, the pips, the inks,
+// the face and how ink is laid on it.
 struct ArtStyle {
   const Font& rank_font;
   const Font& court_font;
   std::array<char32_t, 5> pips;  // by suit kind, 1 to 4
   bool outlined_pips;            // suit pips of thin lines
   std::u32string joker_rank[2];  // big, small, in the CJK font
-  char32_t joker_pip[2];         // filled for the big joker, outlined for the small one
+  char32_t joker_pip[2];
+  bool joker_pip_outlined[2];
   Colour red;
   Colour dark;
+  Colour corner_face;  // the face around the corner indices
+  Colour paper;        // the body between them, and the tone glyphs are edged with
+  bool blended;        // anti-aliased: ink blended by coverage, not in InkTones' few tones
 };
 
 ArtStyle StyleOf(const Fonts& fonts, CardArt art) {
@@ -41,8 +49,27 @@ ArtStyle StyleOf(const Fonts& fonts, CardArt art) {
             true,
             {U"\u5927", U"\u5C0F"},
             {U'\u25CF', U'\u25CB'},
+            {false, true},
             kSecondRedInk,
-            kSecondDarkInk};
+            kSecondDarkInk,
+            kWhite,
+            kPaper,
+            false};
+  }
+  if (art == CardArt::kThird) {
+    // Wide sans ranks, filled pips, both jokers 王 over a crowned king, on cream.
+    return {fonts.sans_bold,
+            fonts.serif,
+            {0, U'\u2660', U'\u2665', U'\u2666', U'\u2663'},
+            false,
+            {U"\u738B", U"\u738B"},
+            {U'\u265A', U'\u265A'},
+            {false, false},
+            kThirdRedInk,
+            kThirdDarkInk,
+            kThirdFace,
+            kThirdFace,
+            true};
   }
   return {fonts.condensed_bold,
           fonts.serif_bold,
@@ -50,9 +77,27 @@ ArtStyle StyleOf(const Fonts& fonts, CardArt art) {
           false,
           {U"\u738B", U"\u738B"},  // 王
           {U'\u2605', U'\u2606'},  // filled star, outline star
+          {false, true},
           kRedInk,
-          kDarkInk};
+          kDarkInk,
+          kWhite,
+          kPaper,
+          false};
 }
+
+// One card's ink as its art lays it.
+struct Ink {
+  InkTones tones;
+  Colour colour;
+  bool blended;
+
+  void Paint(Bitmap& dst, const Coverage& m, int x, int y) const {
+    if (blended)
+      PaintBlended(dst, m, x, y, colour);
+    else
+      PaintToned(dst, m, x, y, tones);
+  }
+};
 
 struct CardLook {
   bool joker = false;
@@ -69,7 +114,7 @@ CardLook LookOf(const ArtStyle& style, int index) {
     look.red = index == 0;
     look.rank = style.joker_rank[index];
     look.pip = style.joker_pip[index];
-    look.outlined_pip = index == 1;
+    look.outlined_pip = style.joker_pip_outlined[index];
     return look;
   }
   const PokeInfoType& info = PokeTable[index];
@@ -85,16 +130,31 @@ CardLook LookOf(const Fonts& fonts, int index) {
   return LookOf(StyleOf(fonts, CardArt::kClassic), index);
 }
 
-void PaintCentred(Bitmap& dst, const Coverage& m, int cx, int cy, const InkTones& ink) {
-  PaintToned(dst, m, cx - m.width / 2, cy - m.height / 2, ink);
+void PaintCentred(Bitmap& dst, const Coverage& m, int cx, int cy, const Ink& ink) {
+  ink.Paint(dst, m, cx - m.width / 2, cy - m.height / 2);
 }
 
 // The half-turned counterpart of PaintCentred(m, cx, cy): the mask turned and placed at the
 // point-mirror image, so the card is exactly symmetric.
-void PaintMirrored(Bitmap& dst, const Coverage& m, int cx, int cy, const InkTones& ink) {
+void PaintMirrored(Bitmap& dst, const Coverage& m, int cx, int cy, const Ink& ink) {
   const int left = cx - m.width / 2;
   const int top = cy - m.height / 2;
-  PaintToned(dst, Rotate180(m), W - left - m.width, H - top - m.height, ink);
+  ink.Paint(dst, Rotate180(m), W - left - m.width, H - top - m.height);
+}
+
+// The glyphs-apart variant's change to a red card's rank: a nick of two pixels, the first pixel of
+// full ink (row by row from the top) and its right neighbour cleared, so that the glyph differs
+// from the same rank's dark one in a few pixels in every art, toned or blended.
+void Nick(Coverage& m) {
+  std::uint8_t most = 0;
+  for (std::uint8_t a : m.alpha) most = std::max(most, a);
+  for (int y = 0; y < m.height; ++y)
+    for (int x = 0; x < m.width; ++x)
+      if (m.At(x, y) == most) {
+        m.At(x, y) = 0;
+        if (x + 1 < m.width) m.At(x + 1, y) = 0;
+        return;
+      }
 }
 
 // One size for every rank, so that all corners look alike: the largest at which "10", the widest
@@ -137,7 +197,7 @@ const std::vector<std::pair<int, int>>& PipLayout(int value) {
 }
 
 void DrawMiddle(Bitmap& card, const Fonts& fonts, const ArtStyle& art, const CardLook& look,
-                const InkTones& ink) {
+                const Ink& ink) {
   const int cx = W / 2;
   const int cy = H / 2;
   if (look.joker) {
@@ -156,7 +216,7 @@ void DrawMiddle(Bitmap& card, const Fonts& fonts, const ArtStyle& art, const Car
   }
   if (r == U"K" || r == U"Q" || r == U"J") {
     // A thin frame in a light tone of the ink, a large letter and a pip.
-    const Colour frame = ink.tone[6];
+    const Colour frame = ink.tones.tone[6];
     for (int x = 21; x <= 55; ++x) {
       card.SetPixel(x, 5, frame);
       card.SetPixel(x, 90, frame);
@@ -182,24 +242,27 @@ void DrawMiddle(Bitmap& card, const Fonts& fonts, const ArtStyle& art, const Car
   }
 }
 
-}  // namespace
-
-Bitmap DrawCardFace(const Fonts& fonts, CardArt art, int index) {
+// The face, its middle drawn or left as paper.
+Bitmap DrawFace(const Fonts& fonts, CardArt art, int index, ArtVariant variant, bool middle) {
   const ArtStyle style = StyleOf(fonts, art);
   const CardLook look = LookOf(style, index);
-  const InkTones ink(kPaper, look.red ? style.red : style.dark);
-  Bitmap card(W, H, kWhite);
+  const Colour colour = look.red ? style.red : style.dark;
+  const Ink ink{InkTones(style.paper, colour), colour, style.blended};
+  Bitmap card(W, H, style.corner_face);
   // The body between the two corner indices is paper; so are rows 27 to 29 of the corner.
   for (int y = 27; y <= H - 1 - 27; ++y)
-    for (int x = 1; x < W - 1; ++x) card.SetPixel(x, y, kPaper);
+    for (int x = 1; x < W - 1; ++x) card.SetPixel(x, y, style.paper);
 
-  // Corner index within columns 1..19 and rows 1..26: rank from row 3, pip below it.
-  const Coverage rank = RankGlyph(fonts, style, look, 16, 12);
-  PaintToned(card, rank, 10 - rank.width / 2, 3, ink);
+  // Corner index within columns 1..19 and rows 1..26: rank from row 3, pip below it. The
+  // variants: red ranks nicked; the pip one row lower beside every other rank.
+  Coverage rank = RankGlyph(fonts, style, look, 16, 12);
+  if (variant == ArtVariant::kGlyphsApart && look.red) Nick(rank);
+  ink.Paint(card, rank, 10 - rank.width / 2, 3);
   const Coverage pip = Pip(fonts, look, look.joker ? 11 : 10);
-  PaintToned(card, pip, 10 - pip.width / 2, 16, ink);
+  const bool lower = variant == ArtVariant::kPipsApart && !look.joker && (index - 2) / 4 % 2 == 1;
+  ink.Paint(card, pip, 10 - pip.width / 2, lower ? 17 : 16);
 
-  DrawMiddle(card, fonts, style, look, ink);
+  if (middle) DrawMiddle(card, fonts, style, look, ink);
 
   // The same index upside down in the opposite corner.
   for (int y = 1; y <= 26; ++y)
@@ -214,6 +277,23 @@ Bitmap DrawCardFace(const Fonts& fonts, CardArt art, int index) {
     card.SetPixel(W - 1, y, kBlack);
   }
   return card;
+}
+
+}  // namespace
+
+Bitmap DrawCardFace(const Fonts& fonts, CardArt art, int index, ArtVariant variant) {
+  return DrawFace(fonts, art, index, variant, true);
+}
+
+Bitmap DrawCornerIndices(const Fonts& fonts, CardArt art, ArtVariant variant) {
+  const int w = kTopLeftIndex.Width(), h = kTopLeftIndex.Height();
+  Bitmap strip(w * kCardCount, 2 * h);
+  for (int k = 0; k < kCardCount; ++k) {
+    const Bitmap face = DrawFace(fonts, art, k, variant, false);
+    CopyRect(strip, {w * k, 0}, face, kTopLeftIndex);
+    CopyRect(strip, {w * k, h}, face, kBottomRightIndex);
+  }
+  return strip;
 }
 
 Bitmap DrawCardBack() {

@@ -2,11 +2,10 @@
 // reader and gauge over a still image of the window.
 #include "tools/sim_replay/read_back.h"
 
-#include <stdexcept>
-
-#include "capture/capture_context.h"
+#include "capture/still_image_context.h"
 #include "recognition/card_row_reader.h"
 #include "recognition/poke_table.h"
+#include "recognition/template_strip.h"
 #include "resources/program_pictures.h"
 #include "resources/table_pictures.h"
 #include "simulator/ground_truth.h"
@@ -15,41 +14,17 @@
 namespace vantrel::sim {
 namespace {
 
-std::vector<std::string> Codes(const Cards& cards) {
-  std::vector<std::string> codes;
-  for (int c : cards) codes.push_back(CardCode(c));
+CodeList Codes(const Cards& cards) {
+  CodeList codes;
+  for (int c : cards) codes.Append(CardCode(c));
   return codes;
 }
 
-std::string Join(const std::vector<std::string>& codes) {
-  std::string s;
-  for (const std::string& c : codes) s += (s.empty() ? "" : ",") + c;
-  return s;
-}
-
-// The picture seen through the capture context in place, without a copy (a long check reads tens
-// of thousands of frames). Nothing is stamped into a picture under test.
-class ImageView final : public CaptureContext {
- public:
-  explicit ImageView(const Bitmap& image) : image_(image) {}
-  Colour ReadPixel(int x, int y) override { return image_.Pixel(x, y); }
-  void CaptureRegion(const Rect& region) override {
-    ScratchBitmap.Resize(region.Width(), region.Height());
-    CopyRect(ScratchBitmap, {0, 0}, image_, region);
-  }
-  void Stamp(const Bitmap&, Point) override {
-    throw std::logic_error("stamp into a picture under test");
-  }
-  int Width() const override { return image_.Width(); }
-
- private:
-  const Bitmap& image_;
-};
-
+// The picture is read in place, without a copy (a long check reads tens of thousands of frames).
 class Checker {
  public:
   Checker(const Bitmap& image, const TemplateBank& bank, std::vector<std::string>& faults)
-      : context_(image), bank_(bank), faults_(faults) {}
+      : context_(StillImageContext::Reading(image)), bank_(bank), faults_(faults) {}
 
   bool Black(Point p) { return context_.ReadPixel(p.x, p.y) == kBlack; }
 
@@ -58,9 +33,9 @@ class Checker {
       Fault(std::string(name) + " is " + (expected ? "not black" : "black"));
   }
   void Row(const char* name, const Rect& region, const Cards& cards) {
-    const std::vector<std::string> read = ReadCardRow(context_, bank_, region).Items();
+    const CodeList read = ReadCardRow(context_, bank_, region);
     if (read != Codes(cards))
-      Fault(std::string(name) + " reads " + Join(read) + " for " + Join(Codes(cards)));
+      Fault(std::string(name) + " reads " + read.CommaText() + " for " + Codes(cards).CommaText());
   }
   void Stack(const char* name, const Rect& region, int cards) {
     const int read = CountHandCards(context_, region);
@@ -80,7 +55,7 @@ class Checker {
  private:
   void Fault(std::string s) { faults_.push_back(std::move(s)); }
 
-  ImageView context_;
+  StillImageContext context_;
   const TemplateBank& bank_;
   std::vector<std::string>& faults_;
 };
@@ -92,12 +67,20 @@ const TemplateBank& ProgramBank() {
   return bank;
 }
 
-TemplateBank CornerBank(const Bitmap& cards) {
+Bitmap CornerStrip(const Bitmap& cards) {
   Bitmap strip(kCellWidth * kCardCount, kCellHeight);
   for (int k = 0; k < kCardCount; ++k)
     CopyRect(strip, {kCellWidth * k, 0}, cards,
              Rect{kCardWidth * k, 0, kCardWidth * k + kCellWidth, kCellHeight});
-  return BuildTemplateBank(strip);
+  return strip;
+}
+
+TemplateBank CornerBank(const Bitmap& cards) {
+  return BuildLearnedBank(CornerStrip(cards));
+}
+
+std::string CornerBankFault(const Bitmap& cards) {
+  return TemplateStripFault(CornerStrip(cards));
 }
 
 std::vector<std::string> ReadBackFaults(const Bitmap& image, const TableState& t,

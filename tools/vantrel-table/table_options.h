@@ -5,7 +5,7 @@
 //   --step       no real time: a frame advances only on the step message (table_messages.h)
 //   --x X --y Y  the window's outer top-left corner on the screen (default 40, 40)
 //   --caption T  the window's caption (default "斗地主"), for a window that is not the game
-//   --art A      the card art, classic (default) or second
+//   --art A      the card art, classic (default), second or third
 //   --help, --version
 #pragma once
 
@@ -37,6 +37,6 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
 
 inline constexpr const wchar_t* kTableUsage =
     L"usage: vantrel-table [--seed N] [--deals N] [--pace MS] [--step] [--x X] [--y Y] "
-    L"[--caption TEXT] [--art classic|second] [--help] [--version]\n";
+    L"[--caption TEXT] [--art classic|second|third] [--help] [--version]\n";
 
 }  // namespace vantrel::table

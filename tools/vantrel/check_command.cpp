@@ -2,12 +2,15 @@
 // tracker, and after every frame the tracker state is compared with the game's ground truth. It
 // reports the mismatches (none are allowed) and the process's memory after the first deal and at
 // the end. With --read-back every painted frame is also read back through the row reader and the
-// hand-size gauge, which must read exactly what was painted.
+// hand-size gauge, which must read exactly what was painted. Every face-up card is also read
+// with the templates: a card read as unknown (a learned strip without it) is told apart from a
+// card read as another, which is the confusion none may show.
 #include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iostream>
 
+#include "recognition/card_names.h"
 #include "resources/table_pictures.h"
 #include "tools/sim_replay/deal_check.h"
 #include "tools/sim_replay/read_back.h"
@@ -16,12 +19,19 @@
 #include "tools/vantrel/replay_output.h"
 #include "tools/vantrel/state_json.h"
 #include "tools/vantrel/template_option.h"
+#ifdef _WIN32
+#include "win32/win32_process_memory.h"
+#endif
 
 namespace vantrel {
 namespace {
 
-// The resident set size in KiB, from /proc; 0 where it cannot be read.
+// The process's memory in KiB: the resident set from /proc natively, the working set Windows
+// counts on Windows; 0 where it cannot be read.
 long ResidentKiB() {
+#ifdef _WIN32
+  return static_cast<long>(ProcessWorkingSetBytes() / 1024);
+#else
   std::ifstream status("/proc/self/status");
   std::string key;
   long value = 0;
@@ -30,6 +40,7 @@ long ResidentKiB() {
     status.ignore(1 << 12, '\n');
   }
   return 0;
+#endif
 }
 
 std::string StateLine(const TrackerSnapshot& state) {
@@ -44,7 +55,8 @@ int RunCheck(const std::vector<std::string>& args) {
   CLI::App app(
       "Replays seeded deals of the simulated game through the tracker and compares the "
       "tracker state after every frame with the game's ground truth. Exits 1 if any "
-      "frame differs.",
+      "frame differs, cards read as unknown (not in a learned strip) included; those are "
+      "counted apart from the mismatches.",
       "vantrel check");
   std::uint64_t seed = 1;
   int deals = 200;
@@ -63,6 +75,12 @@ int RunCheck(const std::vector<std::string>& args) {
   return cli::Run(app, args, [&] {
     const cli::Recogniser recogniser(templates);
     const sim::TablePainter painter(LoadTablePictures(art));
+    if (read_back) {
+      const std::string fault = sim::CornerBankFault(painter.Pictures().cards);
+      if (!fault.empty())
+        throw cli::InputError(std::string("--read-back: the ") + CardArtName(art) +
+                              " art's own corners cannot read it back: " + fault);
+    }
     const TemplateBank painted_bank = sim::CornerBank(painter.Pictures().cards);
     const DealCheckSetup setup{recogniser.pictures, recogniser.bank, painter,
                                read_back ? &painted_bank : nullptr};
@@ -71,7 +89,8 @@ int RunCheck(const std::vector<std::string>& args) {
     DealCheckReports reports;
     long shown = 0;
     reports.fault = [&shown](const FrameFault& f) {
-      if (++shown > 5) return;
+      // Frames off by cards not learned are counted, not shown: the cards are named below.
+      if (f.not_learned || ++shown > 5) return;
       std::cout << "deal " << f.deal << ", frame " << f.frame << ": tracker "
                 << StateLine(f.tracker) << "\n  truth   " << StateLine(f.truth) << '\n';
       for (const std::string& fault : f.faults) std::cout << "  " << fault << '\n';
@@ -84,9 +103,20 @@ int RunCheck(const std::vector<std::string>& args) {
       }
     };
     const DealCheckTotals totals = RunDealCheck(setup, seed, deals, reports);
-    std::cout << deals << " deals, " << totals.frames << " frames, " << totals.failed
-              << " mismatches; memory " << memory_after_first << " KiB after the first deal, "
-              << ResidentKiB() << " KiB at the end\n";
+    std::cout << deals << " deals, " << totals.frames << " frames, "
+              << totals.failed - totals.not_learned << " mismatches";
+    if (totals.not_learned > 0)
+      std::cout << ", " << totals.not_learned << " frames off by cards not learned";
+    std::cout << "; memory " << memory_after_first << " KiB after the first deal, " << ResidentKiB()
+              << " KiB at the end\n";
+    const sim::CardReads& cards = totals.cards;
+    std::cout << "cards read: " << cards.right << " right, " << cards.wrong << " as another card, "
+              << cards.unknown << " as unknown (not learned)";
+    std::string unknown;
+    for (int k = 0; k < kCardCount; ++k)
+      if (cards.unknown_by_card[k] > 0) unknown += " " + CardShortName(k);
+    if (!unknown.empty()) std::cout << ":" << unknown;
+    std::cout << '\n';
     return totals.failed == 0 ? cli::kSuccess : cli::kBadInput;
   });
 }

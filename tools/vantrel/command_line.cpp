@@ -12,11 +12,12 @@ namespace vantrel::cli {
 
 void AddArtOption(CLI::App& app, CardArt& art) {
   std::vector<std::string> names;
-  for (CardArt a : {CardArt::kClassic, CardArt::kSecond}) names.push_back(CardArtName(a));
+  for (CardArt a : kCardArts) names.push_back(CardArtName(a));
   app.add_option_function<std::string>(
          "--art", [&art](const std::string& name) { art = *ParseCardArt(name); },
-         "the simulated game's card art: classic, or second (faces none of whose corners the "
-         "built-in templates know)")
+         "the simulated game's card art: classic; second (faces none of whose corners the "
+         "built-in templates know); or third (cream faces, the two jokers alike but for their "
+         "colour: only colour tells its cards apart)")
       ->check(CLI::IsMember(names))
       ->default_str(CardArtName(art));
 }

@@ -27,8 +27,8 @@ class InputError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// --art classic|second: the simulated game's card art, classic unless given. Any other value is
-// a usage error.
+// --art classic|second|third: the simulated game's card art, classic unless given. Any other value
+// is a usage error.
 void AddArtOption(CLI::App& app, CardArt& art);
 
 // Parses `args` (what follows the subcommand's name) into `app`, then runs `body`. Turns help,

@@ -78,7 +78,10 @@ int RunDemo(const std::vector<std::string>& args) {
   std::uint64_t seed = kDemoSeed;
   std::string out = "vantrel-demo";
   app.add_option("--seed", seed, "the deal's seed")->capture_default_str();
-  app.add_option("--out", out, "folder for the pictures")->capture_default_str();
+  app.add_option("--out", out,
+                 "folder for the pictures and index.html; the step pictures an earlier run left "
+                 "there and this one does not write are removed")
+      ->capture_default_str();
   CardArt art = CardArt::kClassic;
   cli::AddArtOption(app, art);
   return cli::Run(app, args, [&] {
@@ -106,7 +109,8 @@ int RunDemo(const std::vector<std::string>& args) {
                                 std::to_string(frames.size()) + " steps.";
     cli::WriteDemoPage(folder, "Vantrel demo: the deal of seed " + std::to_string(seed), summary,
                        page);
-    folder.Commit();
+    // A rerun into an old folder takes away the pictures of the old steps this page does not show.
+    folder.Commit(cli::IsStepPictureName);
     std::cout << '\n'
               << summary << '\n'
               << "Page: " << Utf8Text(std::filesystem::absolute(folder.Final("index.html")))

@@ -8,12 +8,22 @@
 namespace vantrel::cli {
 
 Recogniser::Recogniser(const std::string& templates)
-    : pictures(LoadProgramPictures()), bank(BuildTemplateBank(LoadTemplates(templates))) {}
+    : pictures(LoadProgramPictures()), bank(LoadTemplateBank(templates)) {}
 
 std::string StepPictureName(const std::string& kind, int step) {
   char number[16];
   std::snprintf(number, sizeof number, "%04d", step);
   return kind + "-" + number + ".png";
+}
+
+bool IsStepPictureName(const std::string& name) {
+  for (const std::string kind : {"window-", "overlay-"}) {
+    if (name.rfind(kind, 0) != 0) continue;
+    const std::string rest = name.substr(kind.size());
+    const std::size_t digits = rest.find_first_not_of("0123456789");
+    return digits >= 4 && digits != std::string::npos && rest.substr(digits) == ".png";
+  }
+  return false;
 }
 
 void WriteStepPictures(OutputFolder& folder, int step, const StillImageShell& shell,

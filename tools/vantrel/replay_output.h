@@ -21,6 +21,8 @@ struct Recogniser {
 
 // "window-0012.png" for kind "window" and step 12.
 std::string StepPictureName(const std::string& kind, int step);
+// Whether `name` is a step picture's, of kind "window" or "overlay": "window-0012.png".
+bool IsStepPictureName(const std::string& name);
 
 // overlay-NNNN.png, the strip as the overlay shows it, and window-NNNN.png, the game window
 // with the strip in its place at client (0, 62).

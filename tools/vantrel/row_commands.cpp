@@ -42,9 +42,12 @@ StillImageContext OpenPicture(const RegionArgs& a) {
                           std::to_string(picture.Width()) + " x " +
                           std::to_string(picture.Height()) + " picture");
   }
-  if (static_cast<long long>(r.Width()) * r.Height() > static_cast<long long>(Bitmap::kMaxPixels) ||
-      r.Width() > Bitmap::kMaxSide || r.Height() > Bitmap::kMaxSide) {
-    throw cli::InputError(a.image + ": the region is larger than allowed");
+  if (!Bitmap::Fits(r.Width(), r.Height())) {
+    // Refused, not cut down: the row reader would read a blank region in its place.
+    throw cli::InputError(a.image + ": the region of " + std::to_string(r.Width()) + " x " +
+                          std::to_string(r.Height()) + " pixels is larger than allowed (" +
+                          std::to_string(Bitmap::kMaxSide) + " on a side, " +
+                          std::to_string(Bitmap::kMaxPixels) + " pixels in all)");
   }
   return StillImageContext(std::move(picture));
 }
@@ -62,7 +65,7 @@ int RunReadRow(const std::vector<std::string>& args) {
   cli::AddTemplatesOption(app, templates);
   return cli::Run(app, args, [&] {
     StillImageContext context = OpenPicture(a);
-    const TemplateBank bank = BuildTemplateBank(cli::LoadTemplates(templates));
+    const TemplateBank bank = cli::LoadTemplateBank(templates);
     std::cout << ReadCardRow(context, bank, a.region).CommaText() << '\n';
     return cli::kSuccess;
   });
