@@ -4,7 +4,8 @@
 #   vantrel_embed_files(TARGET lib NAME program_files NAMESPACE vantrel::program_files
 #                       FILES a.bmp b/c-d.ico ...)
 #
-# generates, at build time, <binary dir>/embedded/NAME.h and NAME.cpp and adds them to `lib`.
+# generates, at build time, <binary dir>/embedded/NAME.h and NAME.cpp, compiles them as the object
+# library NAME and adds its object to `lib`.
 # The header declares one function per file, named after the file name with every character
 # that cannot stand in a C++ name turned into '_' (a.bmp gives a_bmp(), c-d.ico gives c_d_ico()):
 #
@@ -78,6 +79,10 @@ function(vantrel_embed_files)
     DEPENDS ${absolute} ${VANTREL_EMBED_SCRIPT}
     COMMENT "Embedding ${ARG_NAME}"
     VERBATIM)
-  target_sources(${ARG_TARGET} PRIVATE ${out_dir}/${ARG_NAME}.h ${out_dir}/${ARG_NAME}.cpp)
+  # The generated source in an object library of its own, which links nothing: the build writes
+  # it at once instead of after everything `lib` links, which would hold up every target that
+  # links `lib` as well.
+  add_library(${ARG_NAME} OBJECT ${out_dir}/${ARG_NAME}.h ${out_dir}/${ARG_NAME}.cpp)
+  target_sources(${ARG_TARGET} PRIVATE $<TARGET_OBJECTS:${ARG_NAME}>)
   target_include_directories(${ARG_TARGET} PRIVATE ${out_dir})
 endfunction()

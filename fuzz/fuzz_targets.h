@@ -20,6 +20,8 @@ void FuzzPngReader(Input data);
 void FuzzRowReader(Input data);
 // A run of repaints of the game window, each one tracker step, through the still-image shell.
 void FuzzTrackerSteps(Input data);
+// ParseLabelFile on the bytes as a labels.txt a player has edited.
+void FuzzLabelFile(Input data);
 
 // Says what broke and aborts when `holds` is false.
 void FuzzCheck(bool holds, const char* what);

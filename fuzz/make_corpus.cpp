@@ -316,6 +316,22 @@ void TrackerCorpus(const fs::path& dir, const std::vector<sim::Frame>& frames) {
   Write(dir / "raw-frames.bin", raw.bytes);
 }
 
+// labels.txt as the tool writes it, in both fingerprint forms, and as a player may leave it:
+// names in each form, a byte-order mark, CR line ends, notes and blank lines, and a damaged line.
+void LabelCorpus(const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+  Write(dir / "written.txt", text("1 10643fb3 ?? # frame-0002.png OwnHandRect card 1\n"
+                                  "2 ed9ee5de/0a1b2c3d ?? # frame-0002.png OwnHandRect card 2\n"
+                                  "3 ed9ee5de/7f00aa01 ?? # frame-0002.png OwnHandRect card 3\n"
+                                  "4 d64e066d ?? # frame-0002.png BottomRect1 card 1\n"));
+  Write(dir / "filled.txt",
+        text("\xEF\xBB\xBF1 10643fb3 06 # note\r\n2 ED9EE5DE/0a1b2c3d bj\r\n\r\n"
+             "# a note of the player's own\n3 ed9ee5de/7f00aa01 \xE5\xB0\x8F\xE7\x8E\x8B\n"
+             "4 d64e066d ?? # back\n5 00000001 10h\n"));
+  Write(dir / "damaged.txt", text("1 10643fb3 AS\n2 ed9ee5de/ KS\n3 00000002 QS\n"));
+}
+
 }  // namespace
 }  // namespace vantrel::fuzz
 
@@ -333,6 +349,7 @@ int main(int argc, char** argv) {
     fuzz::PngCorpus(dir / "png_reader");
     fuzz::RowCorpus(dir / "row_reader", frames, painter);
     fuzz::TrackerCorpus(dir / "tracker_steps", frames);
+    fuzz::LabelCorpus(dir / "label_file");
     std::cout << "the painted deal has " << frames.size() << " frames\n";
   } catch (const std::exception& e) {
     std::cerr << "vantrel_fuzz_make_corpus: " << e.what() << '\n';

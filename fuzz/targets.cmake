@@ -7,7 +7,8 @@ function(vantrel_add_fuzz_targets name)
   set(dir ${PROJECT_SOURCE_DIR}/fuzz)
   add_library(${name} STATIC
     ${dir}/fuzz_check.cpp ${dir}/fuzz_input.cpp ${dir}/painted_deal.cpp
-    ${dir}/bmp_reader_target.cpp ${dir}/row_reader_target.cpp ${dir}/tracker_steps_target.cpp)
+    ${dir}/bmp_reader_target.cpp ${dir}/row_reader_target.cpp ${dir}/tracker_steps_target.cpp
+    ${dir}/label_file_target.cpp)
   target_link_libraries(${name} PUBLIC
     vantrel_still_shell vantrel_simulator vantrel_program_pictures vantrel_table_pictures
     vantrel_recognition vantrel_capture vantrel_graphics)

@@ -83,24 +83,16 @@ class Capture {
   bool Blank() const { return pixels_.Empty(); }
   bool Black(int x, int y) const { return pixels_.Pixel(x, y) == kBlack; }
 
-  // The fingerprint of the cell with its top-left corner at (x, y). `form` starts as
+  // The two-colour fingerprint of the cell with its top-left corner at (x, y). `form` starts as
   // White().form; its pixel rows are overwritten.
   std::uint32_t CellFingerprint(int x, int y, CellForm& form) const {
-    const bool columns_inside = x >= 0 && x <= pixels_.Width() - kCellWidth;
     for (int r = 0; r < kCellHeight; ++r) {
       std::uint8_t* row = form.data() + kFormHeader + kFormStride * (kCellHeight - 1 - r);
-      const int sy = y + r;
-      if (sy < 0 || sy >= pixels_.Height()) {
+      if (y + r < 0 || y + r >= pixels_.Height()) {
         std::copy_n(White().form.data() + kFormHeader, kFormStride, row);
-      } else if (columns_inside) {
-        PackTwoColourRow(pixels_.Row(sy) + x, kCellWidth, row);
       } else {
-        // Beyond the left or right border, wholly or in part: there the cell is white.
-        Colour px[kCellWidth];
-        for (int i = 0; i < kCellWidth; ++i) {
-          px[i] = pixels_.Contains(x + i, sy) ? pixels_.Pixel(x + i, sy) : kWhite;
-        }
-        PackTwoColourRow(px, kCellWidth, row);
+        Colour beyond[kCellWidth];
+        PackTwoColourRow(CellRow(x, y + r, beyond), kCellWidth, row);
       }
     }
     // The cell's pixel (0, 0), the top row's first bit, is always black.
@@ -110,17 +102,49 @@ class Capture {
     return ~reg;
   }
 
-  // The cell itself, cut as MatchCardCell expects one: white beyond the capture, two-coloured,
-  // pixel (0, 0) black.
+  // The colour fingerprint of the same cell (GetColourFingerprint's bytes).
+  std::uint32_t CellColourFingerprint(int x, int y) const {
+    static const std::array<Colour, kCellWidth> white_row = [] {
+      std::array<Colour, kCellWidth> row;
+      row.fill(kWhite);
+      return row;
+    }();
+    std::uint32_t reg = 0xFFFFFFFF;
+    for (int r = 0; r < kCellHeight; ++r) {
+      Colour beyond[kCellWidth];
+      const Colour* row =
+          y + r < 0 || y + r >= pixels_.Height() ? white_row.data() : CellRow(x, y + r, beyond);
+      if (r == 0) {
+        // Pixel (0, 0) counts as black.
+        if (row != beyond) std::copy_n(row, kCellWidth, beyond);
+        beyond[0] = kBlack;
+        row = beyond;
+      }
+      FoldColourRow(row, reg);
+    }
+    return ~reg;
+  }
+
+  // The cell itself in its colours, white beyond the capture, pixel (0, 0) black.
   Bitmap Cell(int x, int y) const {
     Bitmap cell(kCellWidth, kCellHeight);
     CopyRect(cell, {0, 0}, pixels_, Rect{x, y, x + kCellWidth, y + kCellHeight});
-    cell.ReduceToTwoColours();
     cell.SetPixel(0, 0, kBlack);
     return cell;
   }
 
  private:
+  // The kCellWidth pixels of capture row sy (inside the capture) from column x: straight from the
+  // capture, or, where the cell reaches beyond its left or right border, copied into `beyond`
+  // with white there.
+  const Colour* CellRow(int x, int sy, Colour (&beyond)[kCellWidth]) const {
+    if (x >= 0 && x <= pixels_.Width() - kCellWidth) return pixels_.Row(sy) + x;
+    for (int i = 0; i < kCellWidth; ++i) {
+      beyond[i] = pixels_.Contains(x + i, sy) ? pixels_.Pixel(x + i, sy) : kWhite;
+    }
+    return beyond;
+  }
+
   int width_;
   int height_;
   const Bitmap& pixels_;
@@ -177,7 +201,11 @@ CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Re
   const Capture p(context, region);
   CodeList codes;
   CellForm form = White().form;
-  WalkRow(p, [&](int x, int y) { codes.Append(CodeOf(bank.Find(p.CellFingerprint(x, y, form)))); });
+  WalkRow(p, [&](int x, int y) {
+    const int card =
+        bank.Find(p.CellFingerprint(x, y, form), [&] { return p.CellColourFingerprint(x, y); });
+    codes.Append(CodeOf(card));
+  });
   return codes;
 }
 
@@ -186,8 +214,8 @@ std::vector<CardCorner> FindCardCorners(CaptureContext& context, const Rect& reg
   std::vector<CardCorner> corners;
   CellForm form = White().form;
   const bool found = WalkRow(p, [&](int x, int y) {
-    corners.push_back(
-        {p.Cell(x, y), p.CellFingerprint(x, y, form), Point{region.Left + x, region.Top + y}});
+    corners.push_back({p.Cell(x, y), p.CellFingerprint(x, y, form), p.CellColourFingerprint(x, y),
+                       Point{region.Left + x, region.Top + y}});
   });
   if (!found) corners.clear();
   return corners;

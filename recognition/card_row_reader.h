@@ -24,9 +24,10 @@ CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Re
 
 // A card corner as the row reader cuts it.
 struct CardCorner {
-  Bitmap cell;                // 20 x 30, two-coloured, pixel (0, 0) black
-  std::uint32_t fingerprint;  // the cell's, as MatchCardCell takes it
-  Point at;                   // the cell's top-left corner in window coordinates
+  Bitmap cell;                       // 20 x 30 in its colours, pixel (0, 0) black
+  std::uint32_t fingerprint;         // its two-colour fingerprint, as MatchCardCell takes it
+  std::uint32_t colour_fingerprint;  // its colour fingerprint
+  Point at;                          // the cell's top-left corner in window coordinates
 };
 
 // The corners ReadCardRow reads in `region`, left to right, one per code it would give; none

@@ -17,16 +17,34 @@ std::uint32_t GetCardFingerprint(Bitmap& image) {
   return ~reg;
 }
 
-int TemplateBank::Find(std::uint32_t fingerprint) const {
-  for (int k = 0; k < kCardCount; ++k) {
-    if (TemplateCrcs[k] == fingerprint) return k;
+void FoldColourRow(const Colour* row, std::uint32_t& reg) {
+  std::uint8_t bytes[3 * kCellWidth];
+  for (int x = 0; x < kCellWidth; ++x) {
+    bytes[3 * x] = RedOf(row[x]);
+    bytes[3 * x + 1] = GreenOf(row[x]);
+    bytes[3 * x + 2] = BlueOf(row[x]);
   }
-  return -1;
+  CrcUpdate(bytes, sizeof bytes, reg);
+}
+
+std::uint32_t GetColourFingerprint(const Bitmap& image) {
+  std::uint32_t reg = 0xFFFFFFFF;
+  Colour row[kCellWidth];
+  for (int y = 0; y < kCellHeight; ++y) {
+    for (int x = 0; x < kCellWidth; ++x) {
+      row[x] = image.Contains(x, y) ? image.Pixel(x, y) : kWhite;
+    }
+    if (y == 0) row[0] = kBlack;
+    FoldColourRow(row, reg);
+  }
+  return ~reg;
 }
 
 int MatchCardCell(const TemplateBank& bank, Bitmap& cell) {
   cell.SetPixel(0, 0, kBlack);
-  return bank.Find(GetCardFingerprint(cell));
+  // The colours are gone once the cell is two-coloured; a bank that may ask for them keeps them.
+  const Bitmap colour = bank.ColourRule ? cell : Bitmap();
+  return bank.Find(GetCardFingerprint(cell), [&] { return GetColourFingerprint(colour); });
 }
 
 TemplateBank BuildTemplateBank(const Bitmap& imgTemplet) {

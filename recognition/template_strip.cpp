@@ -1,4 +1,4 @@
-// The learned strip's check. The fingerprints compared are the template bank's own, so the check
+// The learned strip's bank and check. The fingerprints compared are the bank's own, so the check
 // sees each cell exactly as recognition will.
 #include "recognition/template_strip.h"
 
@@ -13,18 +13,50 @@ bool IsLearnedCell(const Bitmap& strip, int k) {
   return TwoColour(strip.Pixel(kCellWidth * k, 0)) == kBlack;
 }
 
+namespace {
+
+Bitmap Cell(const Bitmap& strip, int k) {
+  Bitmap cell(kCellWidth, kCellHeight);
+  CopyRect(cell, {0, 0}, strip, Rect{kCellWidth * k, 0, kCellWidth * (k + 1), kCellHeight});
+  return cell;
+}
+
+// Whether a learned cell holds any colour but pure black and pure white.
+bool InColour(const Bitmap& cell) {
+  for (const Colour c : cell.Pixels()) {
+    if (c != kBlack && c != kWhite) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TemplateBank BuildLearnedBank(const Bitmap& strip) {
+  TemplateBank bank = BuildTemplateBank(strip);
+  for (int k = 0; k < kCardCount; ++k) {
+    if (!IsLearnedCell(strip, k)) continue;
+    const Bitmap cell = Cell(strip, k);
+    bank.Learned[k] = true;
+    bank.ColourCrcs[k] = GetColourFingerprint(cell);
+    bank.ColourRule = bank.ColourRule || InColour(cell);
+  }
+  return bank;
+}
+
 std::string TemplateStripFault(const Bitmap& strip) {
   if (strip.Width() != kStripWidth || strip.Height() != kStripHeight) {
     return "大小为 " + std::to_string(strip.Width()) + "×" + std::to_string(strip.Height()) +
            "，应为 " + std::to_string(kStripWidth) + "×" + std::to_string(kStripHeight);
   }
-  const TemplateBank bank = BuildTemplateBank(strip);
+  const TemplateBank bank = BuildLearnedBank(strip);
   bool any_learned = false;
   for (int k = 0; k < kCardCount; ++k) {
-    if (!IsLearnedCell(strip, k)) continue;
+    if (!bank.Learned[k]) continue;
     any_learned = true;
     for (int j = 0; j < k; ++j) {
-      if (IsLearnedCell(strip, j) && bank.TemplateCrcs[j] == bank.TemplateCrcs[k]) {
+      // By the two-colour rule alone a shape is one card; by the colour rule a shape and colour.
+      if (bank.Learned[j] && bank.TemplateCrcs[j] == bank.TemplateCrcs[k] &&
+          (!bank.ColourRule || bank.ColourCrcs[j] == bank.ColourCrcs[k])) {
         return CardChineseName(j) + " 与 " + CardChineseName(k) + " 的牌角相同";
       }
     }

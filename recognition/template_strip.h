@@ -1,8 +1,11 @@
 // The template strip a player has learned (vantrel-cards.bmp): the built-in strip's form, 1080 x
-// 30 with cell k the two-colour corner of card k, except that a card not learned yet has a cell
-// whose top-left pixel is white. Such a cell can never match, since every corner cut from the
-// game gets its pixel (0, 0) black before it is fingerprinted. A strip serves when it has that
-// size, at least one learned cell, and its learned cells' fingerprints are pairwise different.
+// 30 with cell k the corner of card k as the game draws it, in its colours, except that a card
+// not learned yet has a cell whose top-left pixel is white. Such a cell never matches. Strips
+// written by vantrel 0.1.0 hold only black and white; they are read as they were then, by the
+// two-colour rule alone, which tells the same cards apart there. A strip with any other colour
+// in its learned cells is read by the colour rule (recognition/fingerprint.h): colour decides
+// between cards whose corners have one shape. A strip serves when it has that size, at least one
+// learned cell, and its learned cells are pairwise different by their two fingerprints.
 // The reasons a strip is refused are short Chinese texts for the player, for a hint such as
 // "Vantrel：vantrel-cards.bmp 无法使用（REASON）".
 #pragma once
@@ -22,6 +25,10 @@ constexpr int kStripHeight = kCellHeight;
 // Whether cell k (0..53) of a strip of the right size holds a learned card: its top-left pixel
 // is black after the two-colour rule.
 bool IsLearnedCell(const Bitmap& strip, int k);
+
+// The bank of a learned strip of the right size: the two-colour fingerprints of every cell and,
+// for a strip in colour, the colour rule over its learned cells.
+TemplateBank BuildLearnedBank(const Bitmap& strip);
 
 // Empty when `strip` serves as a template strip; else the reason it does not, in a few words
 // (UTF-8 Chinese), e.g. "大小为 1000×30，应为 1080×30" or "黑桃A 与 红桃A 的牌角相同".

@@ -20,11 +20,40 @@ std::span<const std::uint8_t> CardsFile(CardArt art) {
   return table_files::cards_bmp();
 }
 
+// The variant's corner indices: 54 cells of kTopLeftIndex's size side by side, cell k those of
+// face k, the top-left index in the upper row and the bottom-right one below it.
+std::span<const std::uint8_t> CornersFile(CardArt art, ArtVariant variant) {
+  using namespace table_files;
+  const bool pips = variant == ArtVariant::kPipsApart;
+  switch (art) {
+    case CardArt::kSecond:
+      return pips ? corners_second_pips_apart_bmp() : corners_second_glyphs_apart_bmp();
+    case CardArt::kThird:
+      return pips ? corners_third_pips_apart_bmp() : corners_third_glyphs_apart_bmp();
+    case CardArt::kClassic:
+      break;
+  }
+  return pips ? corners_classic_pips_apart_bmp() : corners_classic_glyphs_apart_bmp();
+}
+
+void PutCornerIndices(Bitmap& cards, const Bitmap& corners) {
+  const int w = kTopLeftIndex.Width(), h = kTopLeftIndex.Height();
+  for (int k = 0; k * w < corners.Width(); ++k) {
+    const int left = kCardWidth * k;
+    CopyRect(cards, {left + kTopLeftIndex.Left, kTopLeftIndex.Top}, corners,
+             Rect{w * k, 0, w * k + w, h});
+    CopyRect(cards, {left + kBottomRightIndex.Left, kBottomRightIndex.Top}, corners,
+             Rect{w * k, h, w * k + w, 2 * h});
+  }
+}
+
 }  // namespace
 
-TablePictures LoadTablePictures(CardArt art) {
+TablePictures LoadTablePictures(CardArt art, ArtVariant variant) {
   TablePictures t;
   t.cards = DecodeBmp(CardsFile(art));
+  if (variant != ArtVariant::kAsDrawn)
+    PutCornerIndices(t.cards, DecodeBmp(CornersFile(art, variant)));
   t.felt = DecodeBmp(table_files::felt_bmp());
   t.title = DecodeBmp(table_files::title_bmp());
   t.pass = DecodeBmp(table_files::pass_bmp());
@@ -35,18 +64,6 @@ TablePictures LoadTablePictures(CardArt art) {
   t.win = DecodeBmp(table_files::win_bmp());
   t.lose = DecodeBmp(table_files::lose_bmp());
   return t;
-}
-
-const char* CardArtName(CardArt art) {
-  switch (art) {
-    case CardArt::kSecond:
-      return "second";
-    case CardArt::kThird:
-      return "third";
-    case CardArt::kClassic:
-      break;
-  }
-  return "classic";
 }
 
 std::optional<CardArt> ParseCardArt(std::string_view name) {

@@ -22,6 +22,20 @@ inline constexpr CardArt kCardArts[] = {CardArt::kClassic, CardArt::kSecond, Car
 inline constexpr int kCardWidth = 77;  // as the row reader measures a card: edge to edge + 1
 inline constexpr int kCardHeight = 96;
 
+// Variants of an art that real clients' art has and ours does not, for tests of what may not be
+// taken for granted. Only the corner indices change: in kPipsApart the suit pip stands one row
+// lower beside every other rank (A, Q, 10, 8, 6, 4), so that one suit's pip is not in one place
+// beside every rank; in kGlyphsApart the ranks of red cards lose two pixels of ink, so that a
+// rank's glyph differs by a few pixels between red and black.
+enum class ArtVariant { kAsDrawn, kPipsApart, kGlyphsApart };
+inline constexpr ArtVariant kArtVariants[] = {ArtVariant::kAsDrawn, ArtVariant::kPipsApart,
+                                              ArtVariant::kGlyphsApart};
+
+// Where a face's two corner indices lie: the cell the row reader cuts top-left (kCellWidth x
+// kCellHeight of the recognition core), and the same rectangle turned by half a turn bottom-right.
+inline constexpr Rect kTopLeftIndex{0, 0, 20, 30};
+inline constexpr Rect kBottomRightIndex{kCardWidth - 20, kCardHeight - 30, kCardWidth, kCardHeight};
+
 struct TablePictures {
   // 55 cards of one art side by side, kCardWidth x kCardHeight each: face k at
   // x = kCardWidth * k for k = 0..53 in card index order, the back at x = kCardWidth * 54.
@@ -39,11 +53,21 @@ struct TablePictures {
   Bitmap lose;      // "失败"
 };
 
-TablePictures LoadTablePictures(CardArt art = CardArt::kClassic);
+// The pictures of `art`; of a variant, the art's faces with the variant's corner indices.
+TablePictures LoadTablePictures(CardArt art = CardArt::kClassic,
+                                ArtVariant variant = ArtVariant::kAsDrawn);
 
-// "classic", "second", "third": the art's name on the command lines; ParseCardArt gives none for
-// any other.
-const char* CardArtName(CardArt art);
+// "classic", "second", "third": the art's name on the command lines and in its files;
+// ParseCardArt gives none for any other.
+constexpr const char* CardArtName(CardArt art) {
+  return art == CardArt::kSecond ? "second" : art == CardArt::kThird ? "third" : "classic";
+}
 std::optional<CardArt> ParseCardArt(std::string_view name);
+// "as-drawn", "pips-apart", "glyphs-apart", as the variants' files are named.
+constexpr const char* ArtVariantName(ArtVariant variant) {
+  return variant == ArtVariant::kPipsApart     ? "pips-apart"
+         : variant == ArtVariant::kGlyphsApart ? "glyphs-apart"
+                                               : "as-drawn";
+}
 
 }  // namespace vantrel

@@ -2,7 +2,8 @@
 # Fuzzing: set-up (the native group of scripts/setup.sh, plus clang and libFuzzer's runtime), the
 # libFuzzer targets built in build/fuzz with AddressSanitizer and UndefinedBehaviorSanitizer,
 # then each target run for SECONDS seconds, one after the other:
-#   scripts/fuzz.sh SECONDS [TARGET...]     targets: bmp_reader png_reader row_reader tracker_steps
+#   scripts/fuzz.sh SECONDS [TARGET...]
+#     targets: bmp_reader png_reader row_reader tracker_steps label_file
 # Each target starts from its seed corpus (fuzz/corpus/<target>/) and its kept regressions
 # (fuzz/regressions/<target>/); what it learns goes to build/fuzz/corpus/<target>/. An input that
 # crashes, breaks a rule, leaks, hangs or exhausts memory is written to build/fuzz/findings/
@@ -14,7 +15,9 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then targets=(bmp_reader png_reader row_reader tracker_steps); fi
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(bmp_reader png_reader row_reader tracker_steps label_file)
+fi
 
 # clang and libFuzzer's runtime are for the fuzzers only: the tests never need them.
 bash scripts/setup.sh native clang libclang-rt-14-dev

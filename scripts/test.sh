@@ -2,66 +2,93 @@
 # Set-up, then every test: the native suite, the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the Windows build's tests under Wine in a virtual X server of
 # our own, the release zip's among them (the zip is left in build/windows). Exits non-zero if
-# anything fails. At its end (also when a build fails) it prints how
-# its time was spent: set-up, each build, each suite.
+# anything fails.
+#
+# The native tree is built first (the Windows tree is handed its tool), then the Windows tree.
+# The Wine tests spend their time waiting on windows, one at a time, so they run beside the rest:
+# the native tests, then the sanitizer tree's build and tests, which take the processors at a
+# lower priority. The Wine tests' output is kept in build/windows/wine-tests.log and printed when
+# they end. At its end (also when a build fails) the run prints how its time was spent: each
+# step's start and end, counted from the start of the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-phases=()
 started=$(date +%s)
-phase_start=$started
-# Ends the phase that began at phase_start under the name given.
-phase_done() {
-  local now
-  now=$(date +%s)
-  phases+=("$(printf '%-22s %5d s' "$1" $((now - phase_start)))")
-  phase_start=$now
-}
-print_times() {
-  echo "== time spent" >&2
-  local line
-  for line in "${phases[@]}"; do echo "   $line" >&2; done
-  printf '   %-22s %5d s\n' "total" $(($(date +%s) - started)) >&2
-}
-trap print_times EXIT
+mkdir -p build
+times=build/test-times.txt
+: >"$times"
+wine_log=build/windows/wine-tests.log
+wine_tests=""
 
-bash scripts/setup.sh all
-phase_done "set-up"
+# step NAME COMMAND...: runs COMMAND (a program, not a shell function) as one step of the split.
+step() {
+  local name=$1 from rc=0
+  shift
+  from=$(date +%s)
+  "$@" || rc=$?
+  echo "$((from - started)) $(($(date +%s) - started)) $name" >>"$times"
+  return "$rc"
+}
+
+print_times() {
+  echo "== time spent, in seconds from the start of the run" >&2
+  printf '   %-26s %6s %6s %6s\n' step from to took >&2
+  local from to name
+  sort -n "$times" | while read -r from to name; do
+    printf '   %-26s %6d %6d %6d\n' "$name" "$from" "$to" $((to - from)) >&2
+  done
+  printf '   %-26s %6s %6s %6d\n' total "" "" $(($(date +%s) - started)) >&2
+}
+
+# The Wine tests' end, also when a build of the other branch failed: their output, then the times.
+finish() {
+  if [ -n "$wine_tests" ]; then
+    wait "$wine_tests" || wine_status=1
+    echo "== windows: tests (run beside the steps above; also in $wine_log)" >&2
+    cat "$wine_log" >&2
+  fi
+  print_times
+}
+wine_status=0
+trap finish EXIT
+
+step "set-up" bash scripts/setup.sh all
+
+step "native: build" bash scripts/build.sh native
+# The Windows tree's learn test compares vantrel-cli.exe with the native tool.
+step "windows: build" bash scripts/build.sh windows \
+  -DVANTREL_NATIVE_TOOL="$PWD/build/native/tools/vantrel/vantrel"
+step "windows: the release zip" cmake --build build/windows --target package
+zip=$(ls -t build/windows/Vantrel-*-win64.zip | head -n 1)
+echo "== $zip: $(stat -c %s "$zip") bytes, holding:" >&2
+unzip -l "$zip" >&2
+
+# Wine: a prefix of our own, one wineserver kept alive for its whole run, and an X server; one test
+# at a time, since the window tests look for each other's windows on one desktop.
+echo "== windows: tests, beside the native and sanitizer trees' steps (output in $wine_log)" >&2
+(
+  source scripts/wine_session.sh
+  from=$(date +%s)
+  start_wine_session "$PWD/build/wineprefix" 90 120
+  echo "$((from - started)) $(($(date +%s) - started)) Wine session" >>"$times"
+  step "windows: tests" ctest --test-dir build/windows --output-on-failure -j 1 --timeout 900
+) >"$wine_log" 2>&1 &
+wine_tests=$!
 
 status=0
-run_tree() {
-  local tree=$1 jobs=$2
-  shift 2
-  echo "== $tree: build" >&2
-  bash scripts/build.sh "$tree" "$@"
-  if [ "$tree" = windows ]; then
-    echo "== windows: the release zip" >&2
-    cmake --build build/windows --target package
-    local zip
-    zip=$(ls -t build/windows/Vantrel-*-win64.zip | head -n 1)
-    echo "== $zip: $(stat -c %s "$zip") bytes, holding:" >&2
-    unzip -l "$zip" >&2
-  fi
-  phase_done "$tree: build"
-  echo "== $tree: test" >&2
-  ctest --test-dir "build/$tree" --output-on-failure -j "$jobs" --timeout 900 || status=1
-  phase_done "$tree: tests"
-}
-
-run_tree native "$(nproc)"
+echo "== native: tests" >&2
+step "native: tests" nice ctest --test-dir build/native --output-on-failure -j "$(nproc)" \
+  --timeout 900 || status=1
+echo "== sanitize: build" >&2
+step "sanitize: build" nice bash scripts/build.sh sanitize
+echo "== sanitize: tests" >&2
 # Any sanitizer report fails the run: halt_on_error makes it a failing exit status.
-ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  run_tree sanitize "$(nproc)"
+step "sanitize: tests" env ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  nice ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" --timeout 900 || status=1
 
-# Wine: a prefix of our own, one wineserver kept alive for the whole run, and an X server.
-source scripts/wine_session.sh
-start_wine_session "$PWD/build/wineprefix" 90 120
-# The session set its own exit trap; the split of times is still printed after it.
-trap 'stop_wine_session; print_times' EXIT
-phase_done "Wine session"
-# One at a time: the window tests look for each other's windows on one desktop. The native tool is
-# handed to the Windows tree, whose vantrel-cli.exe must write what it writes.
-run_tree windows 1 -DVANTREL_NATIVE_TOOL="$PWD/build/native/tools/vantrel/vantrel"
-
+trap - EXIT
+finish
+if [ "$wine_status" -ne 0 ]; then status=1; fi
 if [ "$status" -eq 0 ]; then echo "== all tests passed" >&2; else echo "== some tests FAILED" >&2; fi
 exit "$status"

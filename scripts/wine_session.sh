@@ -30,8 +30,13 @@ start_wine_prefix() {
   mkdir -p "$WINEPREFIX"
   # The wineserver first, so that it is the persistent one: one started by wineboot would end a
   # few seconds after its last client, and every later start of a program would pay for a new one.
-  wineserver -p || true
-  wineboot -i >/dev/null 2>&1 || true
+  # Nothing that outlives this may hold the caller's output (CTest waits for that to close).
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+  wineboot -i </dev/null >/dev/null 2>&1 || true
+  # No window manager runs on our X server: a window Wine leaves to one would wait two seconds
+  # for it each time it is hidden or destroyed. Wine places and stacks the windows itself.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+    </dev/null >/dev/null 2>&1
 }
 
 stop_wine_prefix() {

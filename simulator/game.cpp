@@ -15,17 +15,21 @@ namespace {
 constexpr int kHandSize = 17;
 constexpr int kDealAttempts = 3;
 
+// Keeps the table in the game's own order (which its play relies on) and emits each frame as
+// the habits show it.
 class DealRecorder {
  public:
-  explicit DealRecorder(std::vector<Frame>& frames) : frames_(frames) {}
+  DealRecorder(std::vector<Frame>& frames, const TableHabits& habits)
+      : frames_(frames), habits_(habits) {}
   TableState& Table() { return table_; }
   void Emit(EventKind kind, int seat = kNoSeat, const Move* move = nullptr, bool leads = false) {
-    Frame f{table_, {kind, seat, move ? *move : Move{}, leads}};
+    Frame f{AsShown(table_, habits_), {kind, seat, move ? *move : Move{}, leads}};
     frames_.push_back(std::move(f));
   }
 
  private:
   std::vector<Frame>& frames_;
+  const TableHabits& habits_;
   TableState table_;
 };
 
@@ -42,13 +46,17 @@ void Deal(TableState& t, Rng& rng) {
 
 }  // namespace
 
+Game::Game(std::uint64_t seed, const TableHabits& habits) : rng_(seed), habits_(habits) {
+  if (!habits_.Valid()) throw std::invalid_argument("table habits name a suit twice");
+}
+
 Frame Game::Opening() {
   return Frame{TableState{}, Event{}};
 }
 
 std::vector<Frame> Game::NextDeal() {
   std::vector<Frame> frames;
-  DealRecorder rec(frames);
+  DealRecorder rec(frames, habits_);
   TableState& t = rec.Table();
 
   int landlord = kNoSeat;
@@ -125,9 +133,9 @@ std::vector<Frame> Game::NextDeal() {
   return frames;
 }
 
-std::vector<Frame> PlayDeals(std::uint64_t seed, int deals) {
+std::vector<Frame> PlayDeals(std::uint64_t seed, int deals, const TableHabits& habits) {
   std::vector<Frame> frames{Game::Opening()};
-  Game game(seed);
+  Game game(seed, habits);
   for (int i = 0; i < deals; ++i) {
     std::vector<Frame> deal = game.NextDeal();
     frames.insert(frames.end(), std::make_move_iterator(deal.begin()),

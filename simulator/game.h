@@ -1,7 +1,8 @@
 // Whole deals of the simulated game as the frames a player would see: one table state per repaint
 // of the game window, from the deal through the bidding, the reveal and every play or pass to the
 // result and the cleared table. Each frame also says what happened in it. One seed gives the same
-// frames on every machine.
+// frames on every machine; the table's habits change only the order in which they show the
+// cards, never the deal or its play.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "simulator/moves.h"
 #include "simulator/random.h"
+#include "simulator/table_habits.h"
 #include "simulator/table_state.h"
 
 namespace vantrel::sim {
@@ -40,7 +42,8 @@ struct Frame {
 
 class Game {
  public:
-  explicit Game(std::uint64_t seed) : rng_(seed) {}
+  // Throws std::invalid_argument for habits that are not Valid().
+  explicit Game(std::uint64_t seed, const TableHabits& habits = {});
 
   // The empty table the game shows before its first deal.
   static Frame Opening();
@@ -49,9 +52,10 @@ class Game {
 
  private:
   Rng rng_;
+  TableHabits habits_;
 };
 
 // The opening frame followed by `deals` deals from `seed`.
-std::vector<Frame> PlayDeals(std::uint64_t seed, int deals);
+std::vector<Frame> PlayDeals(std::uint64_t seed, int deals, const TableHabits& habits = {});
 
 }  // namespace vantrel::sim

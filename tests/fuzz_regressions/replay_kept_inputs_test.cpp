@@ -29,8 +29,8 @@ const Target kTargets[] = {
 #ifdef VANTREL_FUZZ_PNG
     {"png_reader", FuzzPngReader},
 #endif
-    {"row_reader", FuzzRowReader},
-    {"tracker_steps", FuzzTrackerSteps},
+    {"row_reader", FuzzRowReader}, {"tracker_steps", FuzzTrackerSteps},
+    {"label_file", FuzzLabelFile},
 };
 
 std::vector<fs::path> FilesIn(const fs::path& dir) {

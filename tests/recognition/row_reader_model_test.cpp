@@ -10,6 +10,7 @@
 
 #include "capture/still_image_context.h"
 #include "recognition/card_row_reader.h"
+#include "recognition/template_strip.h"
 #include "resources/program_pictures.h"
 
 namespace vantrel {
@@ -68,6 +69,11 @@ CodeList ModelReadCardRow(CaptureContext& context, const TemplateBank& bank, con
 TEST(ReadCardRow, AgreesWithThePlainModelOnRandomPictures) {
   const ProgramPictures pictures = LoadProgramPictures();
   const TemplateBank bank = BuildTemplateBank(pictures.imgTemplet);
+  // The same strip read as a learned one: its near-white makes it a strip in colour, so every
+  // cell whose shape matches is told by its colour fingerprint too.
+  const TemplateBank learned = BuildLearnedBank(pictures.imgTemplet);
+  ASSERT_TRUE(learned.ColourRule);
+  int learned_recognised = 0;
   std::uint64_t state = 0x9E3779B97F4A7C15u;
   const auto next = [&state](std::uint32_t bound) {
     state = state * 6364136223846793005u + 1442695040888963407u;
@@ -96,6 +102,9 @@ TEST(ReadCardRow, AgreesWithThePlainModelOnRandomPictures) {
     ASSERT_EQ(got, expected) << "round " << round << ": " << got.CommaText() << " vs "
                              << expected.CommaText();
     for (const std::string& code : got) recognised += code != "-1";
+    const CodeList by_colour = ReadCardRow(context, learned, region);
+    ASSERT_EQ(by_colour, ModelReadCardRow(context, learned, region)) << "round " << round;
+    for (const std::string& code : by_colour) learned_recognised += code != "-1";
 
     const ModelRow model = ModelWalk(context, region);
     const std::vector<CardCorner> corners = FindCardCorners(context, region);
@@ -106,9 +115,9 @@ TEST(ReadCardRow, AgreesWithThePlainModelOnRandomPictures) {
     ASSERT_EQ(corners.size(), model.cells.size()) << "round " << round;
     for (std::size_t i = 0; i < corners.size(); ++i) {
       Bitmap cell = model.cells[i];
-      cell.ReduceToTwoColours();
       cell.SetPixel(0, 0, kBlack);
       ASSERT_EQ(corners[i].cell, cell) << "round " << round << ", corner " << i;
+      ASSERT_EQ(corners[i].colour_fingerprint, GetColourFingerprint(cell)) << "round " << round;
       ASSERT_EQ(corners[i].fingerprint, GetCardFingerprint(cell)) << "round " << round;
       ASSERT_EQ(corners[i].at, (Point{region.Left + model.at[i].x, region.Top + model.at[i].y}))
           << "round " << round;
@@ -116,6 +125,7 @@ TEST(ReadCardRow, AgreesWithThePlainModelOnRandomPictures) {
     }
   }
   EXPECT_GT(recognised, 1000);  // the pictures really hold readable corners
+  EXPECT_GT(learned_recognised, 1000);
   EXPECT_GT(found, 1000);
 }
 

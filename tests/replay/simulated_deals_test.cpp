@@ -134,5 +134,47 @@ TEST_F(SimulatedDeals, TheDealCheckFollowsAnArtWithItsOwnTemplatesAndReadsBackWi
   }
 }
 
+// The tracker's facts hold under every habit of the table and every variant of the classic and
+// the second art: the tracker, given the templates of what it watches, follows every frame of a
+// deal, and each painted frame reads back exactly (each habit is seen again with a variant, over
+// another deal). (The third art's corners are one under
+// the two-colour rule, so its variants are not among them.) A variant does change what is
+// painted: the templates of the art as drawn miss some of its corners.
+TEST_F(SimulatedDeals, TheDealCheckHoldsUnderEveryHabitAndArtVariant) {
+  std::vector<sim::TableHabits> habits(4);
+  habits[0].hand = sim::HandOrder::kLowToHigh;
+  habits[1].suits = {kClub, kDiamond, kSpade, kHeart};
+  habits[2].piles = sim::PileOrder::kReversed;
+  habits[3].piles = sim::PileOrder::kMainPartFirst;
+  habits[3].hand = sim::HandOrder::kLowToHigh;
+  for (std::size_t h = 0; h < habits.size(); ++h) {
+    SCOPED_TRACE("habits " + std::to_string(h));
+    const DealCheckTotals totals =
+        RunDealCheck({*pictures_, *bank_, *painter_, bank_, habits[h]}, 11, 1, {});
+    EXPECT_GT(totals.frames, 20);
+    EXPECT_EQ(totals.failed, 0);
+  }
+  std::size_t next_habits = 0;
+  for (CardArt art : {CardArt::kClassic, CardArt::kSecond})
+    for (ArtVariant variant : {ArtVariant::kPipsApart, ArtVariant::kGlyphsApart}) {
+      SCOPED_TRACE(std::string(CardArtName(art)) + " " + ArtVariantName(variant));
+      const sim::TablePainter painter(LoadTablePictures(art, variant));
+      const TemplateBank own = sim::CornerBank(painter.Pictures().cards);
+      const DealCheckTotals totals =
+          RunDealCheck({*pictures_, own, painter, &own, habits[next_habits++]}, 12, 1, {});
+      EXPECT_GT(totals.frames, 20);
+      EXPECT_EQ(totals.failed, 0);
+      const TemplateBank as_drawn = sim::CornerBank(LoadTablePictures(art).cards);
+      int missed = 0;
+      for (int k = 0; k < kCardCount; ++k) {
+        Bitmap corner(kCellWidth, kCellHeight);
+        CopyRect(corner, {0, 0}, painter.Pictures().cards,
+                 Rect{kCardWidth * k, 0, kCardWidth * k + kCellWidth, kCellHeight});
+        missed += MatchCardCell(as_drawn, corner) == -1;
+      }
+      EXPECT_EQ(missed, variant == ArtVariant::kPipsApart ? 24 : 27);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -320,7 +320,7 @@ TEST_F(BadInput, LearnRefusesLabelsAndHandsThatCannotServeByTheirLine) {
     int named_line;                   // the line the fault names; 0: the picture
     const char* fault;
   } kCases[] = {
-      {{relabel(0, "AS"), relabel(1, "黑桃A")}, {}, 2, "is the label of corner"},
+      {{relabel(0, "AS"), relabel(1, "黑桃A")}, {}, 2, "a card has one corner"},
       {{relabel(0, "AS"), relabel(1, "KS"), "3 " + fingerprint(0) + " QS"},
        {},
        3,

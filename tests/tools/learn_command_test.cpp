@@ -5,9 +5,12 @@
 // itself does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,10 +85,10 @@ std::vector<Line> ReadLabels(const fs::path& file) {
   while (std::getline(in, text)) {
     Line line;
     std::istringstream fields(text);
-    std::string hash, picture, region;
-    fields >> line.number >> line.fingerprint >> line.label >> hash >> picture >> region;
+    std::string hash;
+    fields >> line.number >> line.fingerprint >> line.label >> hash >> std::ws;
     EXPECT_EQ(hash, "#") << text;
-    line.where = picture + " " + region;
+    std::getline(fields, line.where);
     lines.push_back(line);
   }
   return lines;
@@ -152,9 +155,10 @@ TEST_F(Learn, CornersLabelledFromTheArtGiveAStripThatReadsAsTheArtItself) {
   const auto first = RunTool(args);
   ASSERT_EQ(first.exit_code, 0) << first.err;
   EXPECT_EQ(first.err, empty +
-                           ": no card corner found: not a picture of the game window's outer "
-                           "rectangle at its own size, or the cards have no black outline where "
-                           "the row reader looks\n");
+                           ": no cards on the table: nothing in OwnHandRect, LeftPlayRect, "
+                           "RightPlayRect, OwnPlayRect, BottomRect1, BottomRect2 and BottomRect3 "
+                           "is pure black (0, 0, 0), as every card's outline is; take pictures "
+                           "while cards lie face up there\n");
   EXPECT_TRUE(fs::exists(out / "sheet.png"));
   EXPECT_FALSE(fs::exists(out / "vantrel-cards.bmp"));
 
@@ -175,7 +179,7 @@ TEST_F(Learn, CornersLabelledFromTheArtGiveAStripThatReadsAsTheArtItself) {
     if (i < 20) {
       ASSERT_NE(card, art_cards.end());
       EXPECT_EQ(card->second, static_cast<int>(i));
-      EXPECT_EQ(line.where, "hand-1.png OwnHandRect");
+      EXPECT_EQ(line.where, "hand-1.png OwnHandRect card " + std::to_string(i + 1));
     }
     // Names in all three forms, as a player may mix them.
     std::string name = "??";
@@ -291,6 +295,211 @@ TEST_F(Learn, APictureOfAnotherWidthIsNamedAsTakenOnAScaledDisplay) {
                                 "\"保存牌桌图片\"\n");
     }
   }
+}
+
+// The third art: every corner one shape under the two-colour rule, its jokers alike but for
+// their colour. Each case paints a dealt hand holding both jokers and runs learn on it.
+class LearnThirdArt : public ::testing::Test {
+ protected:
+  static std::string Paint(const TempFolder& folder, const std::string& name,
+                           const TablePictures& art, const sim::Cards& hand) {
+    const fs::path file = folder.Path() / name;
+    SaveImageFile(file, sim::TablePainter(art).PaintWindow(Dealt(hand)));
+    return file.string();
+  }
+  // labels.txt of a first run, its lines relabelled by `label(line index, line)`.
+  std::string Relabelled(const fs::path& labels,
+                         const std::function<std::string(std::size_t, const Line&)>& label) {
+    std::ostringstream out;
+    const std::vector<Line> lines = ReadLabels(labels);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      out << lines[i].number << ' ' << lines[i].fingerprint << ' ' << label(i, lines[i]) << " # "
+          << lines[i].where << '\n';
+    }
+    const fs::path file = folder_.Path() / ("labels-" + std::to_string(++files_) + ".txt");
+    std::ofstream(file, std::ios::binary) << out.str();
+    return file.string();
+  }
+
+  const sim::Cards hand_ = {0, 1, 2, 6, 10, 14, 18, 22, 26, 30, 34, 38, 42, 46, 50, 51, 53};
+  TempFolder folder_;
+  int files_ = 0;
+};
+
+TEST_F(LearnThirdArt, JokersLabelledAsOneCardAreRefusedWithTheirCornersNamed) {
+  const std::string frame = Paint(folder_, "jokers.png", LoadTablePictures(CardArt::kThird), hand_);
+  const fs::path out = folder_.Path() / "out";
+  const auto first = RunTool({"learn", "--out", out.string(), frame});
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  // No pure white in any corner: said, and not as a fault.
+  EXPECT_EQ(first.err, "");
+  EXPECT_NE(first.out.find(frame + ": 17 of its 20 card corners hold no pure white"),
+            std::string::npos)
+      << first.out;
+  // The jokers are two corners, each named by both fingerprints, since they share one shape.
+  const std::vector<Line> lines = ReadLabels(out / "labels.txt");
+  ASSERT_GE(lines.size(), 17u);
+  EXPECT_NE(lines[0].fingerprint, lines[1].fingerprint);
+  EXPECT_EQ(lines[0].fingerprint.substr(0, 9), lines[1].fingerprint.substr(0, 8) + "/");
+  const std::string before = ReadText(out / "labels.txt");
+
+  const auto truth = [&](std::size_t i, const Line&) {
+    return i < hand_.size() ? CardCode(hand_[i]) : std::string("??");
+  };
+  const struct {
+    const char* what;
+    std::function<std::string(std::size_t, const Line&)> label;
+    std::vector<std::string> err_holds;
+  } cases[] = {
+      {"both jokers 00",
+       [&](std::size_t i, const Line& l) { return i == 1 ? std::string("BJ") : truth(i, l); },
+       {":2: 00 (BJ, 大王) is given to corner 2 here and to corner 1 at ",
+        "a card has one corner"}},
+      {"the jokers' shape alone, as an old labels.txt names it",
+       [&](std::size_t i, const Line& l) {
+         return i == 0 ? std::string("00") : i == 1 ? "??" : truth(i, l);
+       },
+       {":1: this fingerprint is the shape of corner 1, corner 2, ", "differ in colour"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string labels = Relabelled(out / "labels.txt", c.label);
+    if (std::string(c.what).find("shape") != std::string::npos) {
+      // The first line as a labels.txt written before colour fingerprints has it.
+      std::string text = ReadText(labels);
+      text.erase(text.find('/'), 9);
+      std::ofstream(labels, std::ios::binary) << text;
+    }
+    const auto run = RunTool({"learn", "--out", out.string(), "--labels", labels, frame});
+    EXPECT_EQ(run.exit_code, 1);
+    for (const std::string& piece : c.err_holds) {
+      EXPECT_NE(run.err.find(piece), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(out / "vantrel-cards.bmp"));
+    EXPECT_EQ(ReadText(out / "labels.txt"), before);
+  }
+
+  // Labelled as the truth says, the strip reads both jokers apart.
+  const std::string labels = Relabelled(out / "labels.txt", truth);
+  const auto run = RunTool({"learn", "--out", out.string(), "--labels", labels, frame});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(ReadRow(frame, (out / "vantrel-cards.bmp").string()), Codes(hand_));
+}
+
+// A variant of the third art in which the small joker is drawn as the big one, colour and all:
+// the corner shows twice in the hand, so it is no single card.
+TEST_F(LearnThirdArt, ACornerDrawnForTwoCardsIsNeverGivenToOne) {
+  TablePictures twins = LoadTablePictures(CardArt::kThird);
+  CopyRect(twins.cards, {kCardWidth, 0}, twins.cards, {0, 0, kCardWidth, kCardHeight});
+  const std::string frame = Paint(folder_, "twins.png", twins, hand_);
+  const fs::path out = folder_.Path() / "out";
+  const auto first = RunTool({"learn", "--out", out.string(), frame});
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  const std::string said =
+      "corner 1 shows more than once in one row (twins.png OwnHandRect card 1, twins.png "
+      "OwnHandRect card 2): the game draws two or more different cards alike there, or it is no "
+      "card";
+  EXPECT_NE(first.out.find(said), std::string::npos) << first.out;
+  const std::vector<Line> lines = ReadLabels(out / "labels.txt");
+  ASSERT_GE(lines.size(), 16u);
+  EXPECT_EQ(lines[1].where, "twins.png OwnHandRect card 3");
+
+  // Given to a card, by labels.txt or by --hand, it is refused; left ??, the others learn.
+  std::vector<std::string> names = Codes(hand_);
+  const auto hand_names = [&names]() {
+    std::string text;
+    for (const std::string& n : names) text += n + " ";
+    return text;
+  };
+  const std::string labels = Relabelled(out / "labels.txt", [&](std::size_t i, const Line&) {
+    return i == 0 ? std::string("00") : i < 16 ? CardCode(hand_[i + 1]) : "??";
+  });
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--labels", labels, frame},
+        std::vector<std::string>{"--hand", frame, hand_names()}}) {
+    std::vector<std::string> run_args{"learn", "--out", out.string()};
+    run_args.insert(run_args.end(), args.begin(), args.end());
+    const auto run = RunTool(run_args);
+    EXPECT_EQ(run.exit_code, 1) << args[0];
+    EXPECT_NE(run.err.find(" cannot be given to corner 1 shows more than once in one row"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("Vantrel cannot tell them apart; leave it ??"), std::string::npos);
+    EXPECT_FALSE(fs::exists(out / "vantrel-cards.bmp"));
+  }
+  names[0] = names[1] = "??";
+  const auto run = RunTool({"learn", "--out", out.string(), "--hand", frame, hand_names()});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const Bitmap strip = LoadImageFile(out / "vantrel-cards.bmp");
+  EXPECT_FALSE(IsLearnedCell(strip, 0));
+  EXPECT_FALSE(IsLearnedCell(strip, 1));
+  EXPECT_TRUE(IsLearnedCell(strip, 2));
+  std::vector<std::string> read = Codes(hand_);
+  read[0] = read[1] = "-1";
+  EXPECT_EQ(ReadRow(frame, (out / "vantrel-cards.bmp").string()), read);
+}
+
+// --hand may stand anywhere among the pictures, as often as wanted, and ?? leaves a card unnamed.
+TEST_F(LearnThirdArt, HandsStandAnywhereAmongThePicturesAndLeaveCardsUnnamed) {
+  const TablePictures art = LoadTablePictures(CardArt::kThird);
+  const std::string first = Paint(folder_, "first.png", art, hand_);
+  const sim::Cards other = {3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 52};
+  const std::string second = Paint(folder_, "second.png", art, other);
+  const std::string third = Paint(folder_, "third.png", art, {4, 5, 8});
+  std::vector<std::string> names = Codes(hand_);
+  names[1] = "??";  // the small joker
+  std::string first_names, second_names;
+  for (const std::string& n : names) first_names += n + ", ";
+  for (int k : other) second_names += CardShortName(k) + " ";
+  const fs::path out = folder_.Path() / "out";
+  const auto run = RunTool({"learn", "--out", out.string(), "--hand", first, first_names, third,
+                            "--hand", second, second_names});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find(" in 3 pictures"), std::string::npos) << run.out;
+  const Bitmap strip = LoadImageFile(out / "vantrel-cards.bmp");
+  for (int k = 0; k < kCardCount; ++k) {
+    const bool named = (std::count(hand_.begin(), hand_.end(), k) && k != 1) ||
+                       std::count(other.begin(), other.end(), k);
+    EXPECT_EQ(IsLearnedCell(strip, k), named) << k;
+  }
+  // The small joker, left unnamed beside the named big one, reads -1, never as its look-alike.
+  std::vector<std::string> read = Codes(hand_);
+  read[1] = "-1";
+  EXPECT_EQ(ReadRow(first, (out / "vantrel-cards.bmp").string()), read);
+  const std::vector<Line> lines = ReadLabels(out / "labels.txt");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1].label, "??");
+  EXPECT_EQ(lines.back().where.rfind("second.png OwnHandRect", 0), 0u) << lines.back().where;
+}
+
+// A strip and a labels.txt that vantrel 0.1.0 wrote, from the second art: the strip, black and
+// white only, still loads and reads the art by the two-colour rule as it did; the labels, with
+// plain fingerprints, still name the corners of new pictures.
+TEST(LearnedFilesOf010, StillLoadAndReadAsBefore) {
+  const fs::path fixture = fs::path(VANTREL_FIXTURES) / "learned-0.1.0";
+  const std::string strip_file = (fixture / "vantrel-cards.bmp").string();
+  const std::string text = ReadText(strip_file);
+  const LoadedStrip loaded =
+      LoadTemplateStrip(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  ASSERT_EQ(loaded.fault, "");
+  const TemplateBank bank = BuildLearnedBank(loaded.strip);
+  EXPECT_FALSE(bank.ColourRule);
+  for (int k = 0; k < kCardCount; ++k) EXPECT_TRUE(bank.Learned[k]) << k;
+
+  TempFolder folder;
+  const sim::TablePainter painter(LoadTablePictures(CardArt::kSecond));
+  const sim::Cards hand = {53, 0, 1, 22, 23, 6, 9, 40, 41, 17, 30, 31, 2, 5, 47, 18, 19};
+  const std::string frame = (folder.Path() / "frame.png").string();
+  SaveImageFile(frame, painter.PaintWindow(Dealt(hand)));
+  EXPECT_EQ(ReadRow(frame, strip_file), Codes(hand));
+
+  const fs::path out = folder.Path() / "out";
+  const auto learn = RunTool(
+      {"learn", "--out", out.string(), "--labels", (fixture / "labels.txt").string(), frame});
+  ASSERT_EQ(learn.exit_code, 0) << learn.err;
+  EXPECT_NE(learn.out.find("17 of 54 cards learned"), std::string::npos) << learn.out;
+  EXPECT_EQ(ReadRow(frame, (out / "vantrel-cards.bmp").string()), Codes(hand));
 }
 
 }  // namespace

@@ -159,26 +159,18 @@ TEST(ArtOption, DemoAndCheckOnTheOtherArtsFindTheTrackerBlind) {
   }
 }
 
-TEST(ArtOption, TheReadBackFindsThePainterSoundOnTheSecondArtWithItsOwnCorners) {
-  const auto check =
-      RunTool({"check", "--seed", "4", "--deals", "1", "--art", "second", "--read-back"});
-  EXPECT_EQ(check.exit_code, 1) << check.err;  // the tracker is blind to it
-  EXPECT_NE(check.out.find("tracker's UnseenList differs from the truth"), std::string::npos);
-  for (const char* fault : {" reads ", " counts ", " is black", " is not black", " has black"})
-    EXPECT_EQ(check.out.find(fault), std::string::npos) << fault << "\n" << check.out;
-}
-
-// Under the two-colour rule every corner of the third art is one: its own corners cannot serve
-// the read-back, and check says so rather than report the painter wrong on every row.
-TEST(ArtOption, TheReadBackOfTheThirdArtIsRefusedWithTheCardsItCannotTellApart) {
-  const auto check =
-      RunTool({"check", "--seed", "4", "--deals", "1", "--art", "third", "--read-back"});
-  EXPECT_EQ(check.exit_code, 1);
-  EXPECT_EQ(check.out, "");
-  EXPECT_NE(check.err.find("--read-back: the third art's own corners cannot read it back: "
-                           "大王 与 小王 的牌角相同"),
-            std::string::npos)
-      << check.err;
+// The arts' own corners read their frames back as a strip learned from them reads: the third
+// art's, all one shape under the two-colour rule, by their colours.
+TEST(ArtOption, TheReadBackFindsThePainterSoundOnTheOtherArtsWithTheirOwnCorners) {
+  for (const char* art : {"second", "third"}) {
+    SCOPED_TRACE(art);
+    const auto check =
+        RunTool({"check", "--seed", "4", "--deals", "1", "--art", art, "--read-back"});
+    EXPECT_EQ(check.exit_code, 1) << check.err;  // the tracker is blind to it
+    EXPECT_NE(check.out.find("tracker's UnseenList differs from the truth"), std::string::npos);
+    for (const char* fault : {" reads ", " counts ", " is black", " is not black", " has black"})
+      EXPECT_EQ(check.out.find(fault), std::string::npos) << fault << "\n" << check.out;
+  }
 }
 
 TEST(ArtOption, AnythingButANamedArtIsAUsageError) {

@@ -390,7 +390,11 @@ TEST(StandInGame, PaintsTheArtItIsGiven) {
                  AskWindow(window, table::kPaintCountMessage) > paints;
         },
         kReactTimeout));
-    const std::vector<std::string> with_program = OwnHand(window, program);
+    // The frame reaches the window's pixels, as another process reads them, a moment after
+    // it is painted.
+    std::vector<std::string> with_program;
+    WaitUntil([&] { return (with_program = OwnHand(window, program)).size() == 17; },
+              kReactTimeout);
     const std::vector<std::string> with_second = OwnHand(window, second);
     ASSERT_EQ(with_program.size(), 17u);
     ASSERT_EQ(with_second.size(), 17u);

@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
 # The CTest fixture of the Wine tests run at another display resolution: a Wine prefix of their
 # own whose LogPixels (HKCU\Control Panel\Desktop, read by every Wine program as it starts) is
-# VALUE, with a wineserver of its own kept alive until `stop`. The other tests' prefix is never
-# touched, so they see 96 whatever order CTest runs them in.
+# VALUE, with a wineserver of its own kept alive until `stop` (made as every prefix of ours is, by
+# scripts/wine_session.sh). The other tests' prefix is never touched, so they see 96 whatever
+# order CTest runs them in.
 #   log_pixels_prefix.sh start PREFIX VALUE
 #   log_pixels_prefix.sh stop PREFIX
 set -euo pipefail
 
 what=${1:?usage: log_pixels_prefix.sh start PREFIX VALUE | stop PREFIX}
-export WINEPREFIX=${2:?no prefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+prefix=${2:?no prefix}
+source "$(dirname "$0")/../../scripts/wine_session.sh"
 case "$what" in
   start)
     value=${3:?no LogPixels value}
-    mkdir -p "$WINEPREFIX"
-    # Nothing that outlives this script may hold its output: CTest waits for that to close.
-    wineserver -p </dev/null >/dev/null 2>&1
-    wineboot -i </dev/null >/dev/null 2>&1 || true
+    start_wine_prefix "$prefix"
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$value" /f \
       </dev/null >/dev/null 2>&1
     read=$(wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels </dev/null 2>/dev/null |
@@ -27,7 +26,8 @@ case "$what" in
     fi
     ;;
   stop)
-    wineserver -k >/dev/null 2>&1 || true
+    export WINEPREFIX=$prefix
+    stop_wine_prefix
     ;;
   *)
     echo "log_pixels_prefix.sh: unknown step '$what'" >&2

@@ -8,6 +8,7 @@
 // anti-aliased. Relies on the card catalogue for each index's rank and suit.
 #include "tools/picgen/card_art.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -141,6 +142,21 @@ void PaintMirrored(Bitmap& dst, const Coverage& m, int cx, int cy, const Ink& in
   ink.Paint(dst, Rotate180(m), W - left - m.width, H - top - m.height);
 }
 
+// The glyphs-apart variant's change to a red card's rank: a nick of two pixels, the first pixel of
+// full ink (row by row from the top) and its right neighbour cleared, so that the glyph differs
+// from the same rank's dark one in a few pixels in every art, toned or blended.
+void Nick(Coverage& m) {
+  std::uint8_t most = 0;
+  for (std::uint8_t a : m.alpha) most = std::max(most, a);
+  for (int y = 0; y < m.height; ++y)
+    for (int x = 0; x < m.width; ++x)
+      if (m.At(x, y) == most) {
+        m.At(x, y) = 0;
+        if (x + 1 < m.width) m.At(x + 1, y) = 0;
+        return;
+      }
+}
+
 // One size for every rank, so that all corners look alike: the largest at which "10", the widest
 // rank, fits the corner.
 Coverage RankGlyph(const Fonts& fonts, const ArtStyle& art, const CardLook& look, int max_width,
@@ -226,9 +242,8 @@ void DrawMiddle(Bitmap& card, const Fonts& fonts, const ArtStyle& art, const Car
   }
 }
 
-}  // namespace
-
-Bitmap DrawCardFace(const Fonts& fonts, CardArt art, int index) {
+// The face, its middle drawn or left as paper.
+Bitmap DrawFace(const Fonts& fonts, CardArt art, int index, ArtVariant variant, bool middle) {
   const ArtStyle style = StyleOf(fonts, art);
   const CardLook look = LookOf(style, index);
   const Colour colour = look.red ? style.red : style.dark;
@@ -238,13 +253,16 @@ Bitmap DrawCardFace(const Fonts& fonts, CardArt art, int index) {
   for (int y = 27; y <= H - 1 - 27; ++y)
     for (int x = 1; x < W - 1; ++x) card.SetPixel(x, y, style.paper);
 
-  // Corner index within columns 1..19 and rows 1..26: rank from row 3, pip below it.
-  const Coverage rank = RankGlyph(fonts, style, look, 16, 12);
+  // Corner index within columns 1..19 and rows 1..26: rank from row 3, pip below it. The
+  // variants: red ranks nicked; the pip one row lower beside every other rank.
+  Coverage rank = RankGlyph(fonts, style, look, 16, 12);
+  if (variant == ArtVariant::kGlyphsApart && look.red) Nick(rank);
   ink.Paint(card, rank, 10 - rank.width / 2, 3);
   const Coverage pip = Pip(fonts, look, look.joker ? 11 : 10);
-  ink.Paint(card, pip, 10 - pip.width / 2, 16);
+  const bool lower = variant == ArtVariant::kPipsApart && !look.joker && (index - 2) / 4 % 2 == 1;
+  ink.Paint(card, pip, 10 - pip.width / 2, lower ? 17 : 16);
 
-  DrawMiddle(card, fonts, style, look, ink);
+  if (middle) DrawMiddle(card, fonts, style, look, ink);
 
   // The same index upside down in the opposite corner.
   for (int y = 1; y <= 26; ++y)
@@ -259,6 +277,23 @@ Bitmap DrawCardFace(const Fonts& fonts, CardArt art, int index) {
     card.SetPixel(W - 1, y, kBlack);
   }
   return card;
+}
+
+}  // namespace
+
+Bitmap DrawCardFace(const Fonts& fonts, CardArt art, int index, ArtVariant variant) {
+  return DrawFace(fonts, art, index, variant, true);
+}
+
+Bitmap DrawCornerIndices(const Fonts& fonts, CardArt art, ArtVariant variant) {
+  const int w = kTopLeftIndex.Width(), h = kTopLeftIndex.Height();
+  Bitmap strip(w * kCardCount, 2 * h);
+  for (int k = 0; k < kCardCount; ++k) {
+    const Bitmap face = DrawFace(fonts, art, k, variant, false);
+    CopyRect(strip, {w * k, 0}, face, kTopLeftIndex);
+    CopyRect(strip, {w * k, h}, face, kBottomRightIndex);
+  }
+  return strip;
 }
 
 Bitmap DrawCardBack() {

@@ -28,7 +28,12 @@ constexpr Colour kThirdDarkInk = Rgb(26, 28, 34);
 // Background of the overlay, and of the face strip around its small cards.
 constexpr Colour kOverlayGreen = Rgb(69, 77, 69);
 
-Bitmap DrawCardFace(const Fonts& fonts, CardArt art, int index);  // index 0..53
+Bitmap DrawCardFace(const Fonts& fonts, CardArt art, int index,  // index 0..53
+                    ArtVariant variant = ArtVariant::kAsDrawn);
+// The corner indices of the 54 faces of the art's variant, drawn without the faces' middles: cell
+// k (kTopLeftIndex's size at x = 20k) holds face k's top-left index in rows 0 to 29 and its
+// bottom-right one in rows 30 to 59.
+Bitmap DrawCornerIndices(const Fonts& fonts, CardArt art, ArtVariant variant);
 Bitmap DrawCardBack();
 Bitmap DrawSmallFace(const Fonts& fonts, int index);  // a whole 25 x 35 cell
 Bitmap DrawSmallBack();

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace vantrel::picgen {
 
@@ -17,6 +19,8 @@ struct Font::Impl {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   std::string path;
+  // FittingSize's answers: every card of an art asks the same one, and each costs tens of renders.
+  std::map<std::tuple<std::u32string, int, int, bool, double, double>, double> fitting;
 };
 
 Font::Font(const std::string& path, int face_index) : impl_(std::make_unique<Impl>()) {
@@ -82,6 +86,11 @@ Coverage Font::Render(std::u32string_view text, const TextStyle& style) const {
 
 double Font::FittingSize(std::u32string_view text, int max_width, int max_height,
                          const TextStyle& base) const {
+  // Only these fields of `base` shape the ink; height and width are what is searched for.
+  const auto key = std::make_tuple(std::u32string(text), max_width, max_height, base.mono,
+                                   base.embolden, base.pitch);
+  if (const auto known = impl_->fitting.find(key); known != impl_->fitting.end())
+    return known->second;
   double best = 0;
   for (int quarter = 16; quarter <= 16 * max_height; ++quarter) {
     TextStyle style = base;
@@ -92,6 +101,7 @@ double Font::FittingSize(std::u32string_view text, int max_width, int max_height
     best = style.height;
   }
   if (best == 0) throw std::runtime_error("text does not fit its box");
+  impl_->fitting.emplace(key, best);
   return best;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/bmp_file.h"
+#include "tools/picgen/card_art.h"
 #include "tools/picgen/card_strips.h"
 #include "tools/picgen/overlay_art.h"
 #include "tools/picgen/table_art.h"
@@ -46,6 +47,12 @@ void Generate(const fs::path& root) {
   WriteFile(simulator / "cards.bmp", EncodeBmp24(cards));
   WriteFile(simulator / "cards-second.bmp", EncodeBmp24(DrawCardStrip(fonts, CardArt::kSecond)));
   WriteFile(simulator / "cards-third.bmp", EncodeBmp24(DrawCardStrip(fonts, CardArt::kThird)));
+  for (CardArt art : kCardArts)
+    for (ArtVariant variant : kArtVariants)
+      if (variant != ArtVariant::kAsDrawn)
+        WriteFile(simulator / (std::string("corners-") + CardArtName(art) + "-" +
+                               ArtVariantName(variant) + ".bmp"),
+                  EncodeBmp24(DrawCornerIndices(fonts, art, variant)));
   WriteFile(program / "templet.bmp", EncodeBmp8(CutTemplateStrip(cards)));
   WriteFile(program / "pokebmp.bmp", EncodeBmp24(DrawFaceStrip(fonts)));
   WriteFile(program / "background.bmp", EncodeBmp24(DrawBackgroundTile()));

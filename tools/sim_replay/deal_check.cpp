@@ -32,7 +32,7 @@ DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, in
                              const DealCheckReports& reports) {
   StillImageShell shell(setup.pictures, setup.bank);
   sim::TruthFollower truth;
-  sim::Game game(seed);
+  sim::Game game(seed, setup.habits);
   DealCheckTotals totals;
   std::vector<sim::Frame> frames{sim::Game::Opening()};
   for (int d = 0; d <= deals; ++d) {

@@ -11,6 +11,7 @@
 
 #include "recognition/fingerprint.h"
 #include "resources/program_pictures.h"
+#include "simulator/table_habits.h"
 #include "simulator/table_painter.h"
 #include "tracking/tracker_snapshot.h"
 
@@ -23,6 +24,7 @@ struct DealCheckSetup {
   const sim::TablePainter& painter;
   // The templates of the painted art for the read-back; none for no read-back.
   const TemplateBank* read_back = nullptr;
+  sim::TableHabits habits{};  // how the game shows its cards
 };
 
 // One frame that failed: the tracker and the truth after its step, and what went wrong.

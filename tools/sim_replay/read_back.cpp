@@ -76,7 +76,7 @@ Bitmap CornerStrip(const Bitmap& cards) {
 }
 
 TemplateBank CornerBank(const Bitmap& cards) {
-  return BuildTemplateBank(CornerStrip(cards));
+  return BuildLearnedBank(CornerStrip(cards));
 }
 
 std::string CornerBankFault(const Bitmap& cards) {

@@ -19,7 +19,9 @@ const TemplateBank& ProgramBank();
 // An art's own corners as a template strip: cell k is the top-left corner of face k of `cards`
 // (the TablePictures form: 55 cards of kCardWidth x kCardHeight side by side).
 Bitmap CornerStrip(const Bitmap& cards);
-// The template bank of that strip.
+// The template bank of that strip, read as a learned strip is: by the colour rule where the art
+// is in colour, so that corners of one shape are told apart by colour as the tracker does with
+// a strip learned from that art.
 TemplateBank CornerBank(const Bitmap& cards);
 // Empty when the art's own corners can serve the read-back as templates, by the rule a learned
 // strip is checked with; else the reason they cannot (two cards with one corner).

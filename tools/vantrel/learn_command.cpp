@@ -1,21 +1,23 @@
-// `vantrel learn`: the card corners of pictures of the player's own game, found by the row
-// reader's walk in the seven regions the tracker reads cards from, made into labels.txt and a
-// contact sheet for the player to name them, and, once named, into a learned template strip.
+// `vantrel learn`: parses its command line, collects the corners of the pictures, resolves their
+// cards from the player's labels and the template bank, writes labels.txt, the contact sheet
+// and, once named, the learned strip, and tells the player what each picture showed. The work
+// itself is the recognition core's (corner_collection.h, corner_resolution.h, label_file.h).
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <optional>
+#include <utility>
 
 #include "capture/still_image_context.h"
 #include "graphics/image_files.h"
 #include "graphics/path_text.h"
 #include "recognition/card_names.h"
-#include "recognition/card_row_reader.h"
+#include "recognition/corner_collection.h"
+#include "recognition/corner_resolution.h"
+#include "recognition/label_file.h"
 #include "recognition/template_strip.h"
 #include "resources/program_pictures.h"
 #include "tools/vantrel/command_line.h"
@@ -24,96 +26,102 @@
 #include "tools/vantrel/learn_sheet.h"
 #include "tools/vantrel/output_folder.h"
 #include "tools/vantrel/template_option.h"
-#include "tracking/table_geometry.h"
+#include "tracking/face_up_regions.h"
 
 namespace vantrel {
 namespace {
 
-struct NamedRegion {
-  const char* name;
-  Rect rect;
-};
-
-// The own hand first, so that a dealt hand's corners are numbered 1 to 17 in the first picture.
-constexpr NamedRegion kRegions[] = {
-    {"OwnHandRect", OwnHandRect}, {"LeftPlayRect", LeftPlayRect}, {"RightPlayRect", RightPlayRect},
-    {"OwnPlayRect", OwnPlayRect}, {"BottomRect1", BottomRect1},   {"BottomRect2", BottomRect2},
-    {"BottomRect3", BottomRect3},
-};
-
-struct Corner {
-  CardCorner corner;
-  std::string where;  // "frame-0002.png OwnHandRect"
-  int known = -1;     // the card the template bank already knows it as
-};
-
-struct Collection {
-  std::vector<Corner> corners;  // in the order first seen
-  std::map<std::uint32_t, std::size_t> by_fingerprint;
-  std::map<std::string, std::vector<std::uint32_t>> own_hands;  // per picture, left to right
-};
-
-void Collect(const std::string& path, const TemplateBank& bank, Collection& c) {
-  Bitmap picture = LoadImageFile(PathFromUtf8(path));
-  const std::string name = Utf8Text(PathFromUtf8(path).filename());
-  if (picture.Width() != kGameWindowWidth) {
-    std::cerr << path << ": " << picture.Width() << " pixels wide, not the game window's "
-              << kGameWindowWidth << ": likely taken on a scaled display; take pictures with "
-              << "Vantrel's tray menu item \"保存牌桌图片\"\n";
-  }
-  StillImageContext context(std::move(picture));
-  std::size_t found = 0;
-  for (const NamedRegion& region : kRegions) {
-    std::vector<CardCorner> corners = FindCardCorners(context, region.rect);
-    found += corners.size();
-    if (region.rect == OwnHandRect) {
-      auto& hand = c.own_hands[path];
-      hand.clear();
-      for (const CardCorner& corner : corners) hand.push_back(corner.fingerprint);
-    }
-    for (CardCorner& corner : corners) {
-      if (c.by_fingerprint.count(corner.fingerprint)) continue;
-      c.by_fingerprint[corner.fingerprint] = c.corners.size();
-      const int known = bank.Find(corner.fingerprint);
-      c.corners.push_back({std::move(corner), name + " " + region.name, known});
-    }
-  }
-  if (found == 0) {
-    std::cerr << path << ": no card corner found: not a picture of the game window's outer "
-              << "rectangle at its own size, or the cards have no black outline where the row "
-              << "reader looks\n";
-  }
-}
-
-// The hand's names given to the own-hand corners of a picture, left to right.
-void LabelHand(const std::string& path, const std::string& names, const Collection& c,
-               cli::PlayerLabels& labels) {
-  const std::vector<std::string> parts = cli::SplitNames(names);
-  const std::vector<std::uint32_t>& hand = c.own_hands.at(path);
-  if (parts.size() != hand.size()) {
-    throw cli::InputError(path + ": --hand gives " + std::to_string(parts.size()) +
-                          " names, but the own hand shows " + std::to_string(hand.size()) +
-                          " card corners");
-  }
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const int card = ParseCardName(parts[i]);
-    if (card < 0) {
-      throw cli::InputError(path + ": --hand: unknown card name '" + parts[i] +
-                            "' (vantrel learn --help lists them)");
-    }
-    labels.Add(hand[i], card, parts[i], path, "--hand card " + std::to_string(i + 1));
-  }
-}
-
 std::string NamesHelp() {
   std::string text =
       "Card names, for labels.txt and --hand (letters in either case): a code, its short name "
-      "(rank and suit: S spade, H heart, D diamond, C club) or its Chinese name:\n";
+      "(rank and suit: S spade, H heart, D diamond, C club) or its Chinese name; ?? leaves a "
+      "card unnamed:\n";
   for (int k = 0; k < kCardCount; ++k) {
     text += (k % 6 == 0 ? "  " : ", ") + CardCode(k) + " " + CardShortName(k) + " " +
             CardChineseName(k) + (k % 6 == 5 || k == kCardCount - 1 ? "\n" : "");
   }
   return text;
+}
+
+std::string CardText(int card) {
+  return CardCode(card) + " (" + CardShortName(card) + ", " + CardChineseName(card) + ")";
+}
+
+std::string Listed(const std::vector<const char*>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + std::string(names[i]);
+  }
+  return text;
+}
+
+// What one picture showed, in the player's terms: faults on stderr at once, notes for the
+// report after the summary.
+void ReportPicture(const std::string& path, const SeenPicture& seen,
+                   std::vector<std::string>& notes) {
+  if (seen.width != kGameWindowWidth) {
+    std::cerr << path << ": " << seen.width << " pixels wide, not the game window's "
+              << kGameWindowWidth << ": likely taken on a scaled display; take pictures with "
+              << "Vantrel's tray menu item \"保存牌桌图片\"\n";
+  }
+  if (seen.corners_found == 0 && !seen.black_in_regions) {
+    std::cerr << path << ": no cards on the table: nothing in " << Listed(seen.regions_looked_at)
+              << " is pure black (0, 0, 0), as every card's outline is; take pictures while "
+              << "cards lie face up there\n";
+  } else if (seen.corners_found == 0) {
+    std::cerr << path << ": no card corner found: there is black in "
+              << Listed(seen.regions_looked_at)
+              << ", but no card edge: Vantrel finds a card by its left edge, a line of pure "
+              << "black (0, 0, 0) at least two pixels tall through the middle row of those "
+              << "regions; cards drawn without such an outline cannot be learned\n";
+  }
+  if (seen.corners_without_white > 0) {
+    notes.push_back(path + ": " + std::to_string(seen.corners_without_white) + " of its " +
+                    std::to_string(seen.corners_found) +
+                    " card corners hold no pure white, so to Vantrel they have one shape (solid "
+                    "black) and only their colours tell them apart; that works, nothing to do");
+  }
+}
+
+// Where a corner stands twice in one row, and what that means, for a player.
+std::string DrawnAlike(const CornerCollection& c, std::size_t corner, std::size_t row) {
+  const SeenRow& r = c.Rows()[row];
+  std::string places;
+  for (std::size_t i = 0; i < r.corners.size(); ++i) {
+    if (r.corners[i] != corner) continue;
+    places += (places.empty() ? "" : ", ") + c.Where({row, i});
+  }
+  return "corner " + std::to_string(corner + 1) + " shows more than once in one row (" + places +
+         "): the game draws two or more different cards alike there, or it is no card (such as "
+         "the back of face-down cards), and Vantrel cannot tell them apart";
+}
+
+std::string ProblemText(const CornerCollection& c, const std::vector<GivenLabel>& labels,
+                        const LabelProblem& p) {
+  const GivenLabel& label = labels[p.label];
+  const auto number = [](std::size_t corner) { return "corner " + std::to_string(corner + 1); };
+  switch (p.kind) {
+    case LabelProblem::Kind::kDrawnAlike:
+      return label.source + ": " + CardText(label.card) + " cannot be given to " +
+             DrawnAlike(c, p.corners[0], p.row) + "; leave it ??";
+    case LabelProblem::Kind::kShapeOfSeveral: {
+      std::string corners;
+      for (std::size_t k : p.corners) corners += (corners.empty() ? "" : ", ") + number(k);
+      return label.source + ": this fingerprint is the shape of " + corners +
+             ", which differ in colour: they are different cards; name each on its own line "
+             "of labels.txt, by both fingerprints as written there";
+    }
+    case LabelProblem::Kind::kCornerTwoCards:
+      return label.source + ": " + number(p.corners[0]) + " is labelled " + CardText(label.card) +
+             " here but " + CardText(labels[*p.other].card) + " at " + labels[*p.other].source +
+             "; a corner is one card";
+    case LabelProblem::Kind::kCardTwoCorners:
+      return label.source + ": " + CardText(label.card) + " is given to " + number(p.corners[1]) +
+             " here and to " + number(p.corners[0]) + " at " + labels[*p.other].source +
+             "; the pictures show those corners to differ, so they are different cards: a card "
+             "has one corner";
+  }
+  return label.source;
 }
 
 }  // namespace
@@ -128,70 +136,92 @@ int RunLearn(const std::vector<std::string>& args) {
       "DIR/vantrel-cards.bmp, the strip to put beside Vantrel.exe.",
       "vantrel learn");
   std::string out, labels_file, templates;
-  std::vector<std::string> hands, pictures;
+  std::vector<std::pair<std::string, std::string>> hands;
+  std::vector<std::string> pictures;
   app.add_option("--out", out, "folder to write labels.txt, sheet.png and vantrel-cards.bmp into")
       ->required();
   app.add_option("--labels", labels_file,
                  "labels.txt as filled in: writes vantrel-cards.bmp from its labels");
   app.add_option("--hand", hands,
                  "PICTURE \"NAMES\": the own hand of PICTURE, its cards left to right, named "
-                 "and separated by spaces or commas (may be given more than once)")
-      ->expected(2)
-      ->take_all();
+                 "and separated by spaces or commas, ?? for a card left unnamed (may be given "
+                 "more than once, anywhere among the pictures)")
+      ->allow_extra_args(false);
   cli::AddTemplatesOption(app, templates);
   app.add_option("PICTURE", pictures, "pictures of the game window");
   app.footer(NamesHelp());
   return cli::Run(app, args, [&]() -> int {
     std::vector<std::string> all = pictures;
-    for (std::size_t i = 0; i < hands.size(); i += 2) {
-      if (std::find(all.begin(), all.end(), hands[i]) == all.end()) all.push_back(hands[i]);
+    for (const auto& hand : hands) {
+      if (std::find(all.begin(), all.end(), hand.first) == all.end()) all.push_back(hand.first);
     }
     if (all.empty()) throw CLI::RequiredError("PICTURE");
-    const TemplateBank bank = BuildTemplateBank(cli::LoadTemplates(templates));
+    const TemplateBank bank = cli::LoadTemplateBank(templates);
     std::optional<cli::OutputFolder> folder;
     folder.emplace(PathFromUtf8(out), cli::OutputFolder::Existing::kReplaceFiles);
 
-    Collection c;
-    for (const std::string& path : all) Collect(path, bank, c);
-    if (c.corners.empty()) {
+    CornerCollection c;
+    std::vector<std::string> notes;
+    for (const std::string& path : all) {
+      StillImageContext picture(LoadImageFile(PathFromUtf8(path)));
+      c.Add(Utf8Text(PathFromUtf8(path).filename()), picture, kFaceUpRegions);
+      ReportPicture(path, c.Pictures().back(), notes);
+    }
+    if (c.Corners().empty()) {
       throw cli::InputError(out + ": nothing written: no picture shows a card corner");
     }
 
-    cli::PlayerLabels labels;
-    if (!labels_file.empty()) labels.ReadFile(labels_file);
-    for (std::size_t i = 0; i < hands.size(); i += 2) LabelHand(hands[i], hands[i + 1], c, labels);
-    for (const auto& [fingerprint, label] : labels.All()) {
-      if (!c.by_fingerprint.count(fingerprint)) {
-        std::cerr << label.source << ": that corner is in none of the pictures; its label is "
-                  << "not used\n";
+    std::vector<GivenLabel> labels;
+    if (!labels_file.empty()) labels = cli::ReadLabelsFile(labels_file);
+    for (const auto& [path, names] : hands) {
+      const std::size_t picture = std::find(all.begin(), all.end(), path) - all.begin();
+      const std::vector<GivenLabel> hand = cli::HandLabels(c, picture, path, names);
+      labels.insert(labels.end(), hand.begin(), hand.end());
+    }
+    const Resolution r = ResolveCorners(c, labels, bank);
+    if (!r.problems.empty()) {
+      std::string text;
+      for (const LabelProblem& p : r.problems) {
+        text += (text.empty() ? "" : "\n") + ProblemText(c, labels, p);
+      }
+      throw cli::InputError(text);
+    }
+    for (std::size_t i : r.unused) {
+      std::cerr << labels[i].source << ": that corner is in none of the pictures; its label is "
+                << "not used\n";
+    }
+    // What the corners themselves say, for the report: nothing here is the player's fault.
+    for (const auto& [card, corners] : r.bank_doubts) {
+      std::string numbers;
+      for (std::size_t k : corners) numbers += " " + std::to_string(k + 1);
+      notes.push_back("the template strip reads corners" + numbers + " all as " + CardText(card) +
+                      ": name the one that is in labels.txt");
+    }
+    for (std::size_t k = 0; k < c.Corners().size(); ++k) {
+      if (const auto row = c.RowWithTwice(k)) {
+        notes.push_back(DrawnAlike(c, k, *row) + "; leave it ?? in labels.txt");
       }
     }
 
-    // Each corner's card: the player's label, else what the template bank knows, unless the
-    // player has given that card to another corner.
-    std::vector<cli::LabelLine> lines;
+    std::vector<LabelLine> lines;
     std::vector<cli::SheetEntry> sheet;
-    std::array<const Bitmap*, kCardCount> cells{};
-    for (std::size_t i = 0; i < c.corners.size(); ++i) {
-      const Corner& corner = c.corners[i];
-      const cli::PlayerLabel* given = labels.Find(corner.corner.fingerprint);
-      int card = -1;
+    for (std::size_t k = 0; k < c.Corners().size(); ++k) {
+      const SeenCorner& corner = c.Corners()[k];
+      CornerKey key{corner.two_colour_fingerprint, std::nullopt};
+      if (c.SharesShape(k)) key.colour = corner.colour_fingerprint;
       std::string text = "??";
-      if (given) {
-        card = given->card;
-        text = given->text;
-      } else if (corner.known >= 0 && !labels.HasCard(corner.known)) {
-        card = corner.known;
-        text = CardCode(card);
+      if (r.label[k]) {
+        text = labels[*r.label[k]].text;
+      } else if (r.card[k] >= 0) {
+        text = CardCode(r.card[k]);
       }
-      const int number = static_cast<int>(i) + 1;
-      lines.push_back({number, corner.corner.fingerprint, text, corner.where});
-      sheet.push_back({&corner.corner.cell, number, card});
-      if (card >= 0) cells[card] = &corner.corner.cell;
+      const int number = static_cast<int>(k) + 1;
+      lines.push_back({number, key, text, c.Where(corner.seen.front())});
+      sheet.push_back({&corner.colour, number, r.card[k], c.RowWithTwice(k).has_value()});
     }
 
     std::ofstream text = folder->OpenFile("labels.txt");
-    text << cli::FormatLabels(lines);
+    text << FormatLabels(lines);
     text.close();
     if (!text) throw cli::InputError(Utf8Text(folder->Final("labels.txt")) + ": cannot be written");
     folder->WritePicture("sheet.png", DrawContactSheet(sheet, LoadProgramPictures().imgPokeBmp));
@@ -199,14 +229,9 @@ int RunLearn(const std::vector<std::string>& args) {
     const bool strip_wanted = !labels_file.empty() || !hands.empty();
     std::vector<int> missing;
     if (strip_wanted) {
-      // A card not learned keeps a white cell, whose white top-left pixel never matches.
-      Bitmap strip(kStripWidth, kStripHeight, kWhite);
+      const Bitmap strip = BuildLearnedStrip(c, r.card);
       for (int k = 0; k < kCardCount; ++k) {
-        if (cells[k]) {
-          CopyRect(strip, {kCellWidth * k, 0}, *cells[k], {0, 0, kCellWidth, kCellHeight});
-        } else {
-          missing.push_back(k);
-        }
+        if (std::find(r.card.begin(), r.card.end(), k) == r.card.end()) missing.push_back(k);
       }
       const std::string fault = TemplateStripFault(strip);
       if (!fault.empty()) {
@@ -220,7 +245,7 @@ int RunLearn(const std::vector<std::string>& args) {
 
     std::size_t named = 0;
     for (const cli::SheetEntry& e : sheet) named += e.card >= 0;
-    std::cout << c.corners.size() << " distinct card corners in " << all.size() << " pictures, "
+    std::cout << c.Corners().size() << " distinct card corners in " << all.size() << " pictures, "
               << named << " of them labelled: " << Utf8Text(folder->Final("labels.txt")) << ", "
               << Utf8Text(folder->Final("sheet.png")) << '\n';
     if (strip_wanted) {
@@ -235,6 +260,7 @@ int RunLearn(const std::vector<std::string>& args) {
         std::cout << '\n';
       }
     }
+    for (const std::string& note : notes) std::cout << note << '\n';
     return cli::kSuccess;
   });
 }

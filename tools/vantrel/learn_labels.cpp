@@ -1,64 +1,16 @@
-// Reading and writing labels.txt. A line is "NUMBER FINGERPRINT LABEL # WHERE": the number is the
-// player's guide only, the fingerprint is what a label belongs to, and the rest after '#' is a
-// note for the player that the tool ignores when reading.
+// The player's labels: the file's lines and the hand's names, each with where it came from, for
+// messages that send the player to the right place.
 #include "tools/vantrel/learn_labels.h"
-#include "graphics/path_text.h"
 
-#include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
+#include "graphics/path_text.h"
 #include "recognition/card_names.h"
-#include "recognition/poke_table.h"
+#include "recognition/label_file.h"
 #include "tools/vantrel/command_line.h"
 
 namespace vantrel::cli {
-namespace {
-
-std::string Hex(std::uint32_t fingerprint) {
-  char text[9];
-  std::snprintf(text, sizeof text, "%08x", fingerprint);
-  return text;
-}
-
-bool ParseHex(const std::string& text, std::uint32_t& value) {
-  if (text.size() != 8) return false;
-  value = 0;
-  for (char c : text) {
-    int digit;
-    if (c >= '0' && c <= '9') {
-      digit = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-      digit = c - 'a' + 10;
-    } else if (c >= 'A' && c <= 'F') {
-      digit = c - 'A' + 10;
-    } else {
-      return false;
-    }
-    value = value << 4 | static_cast<std::uint32_t>(digit);
-  }
-  return true;
-}
-
-bool IsNumber(const std::string& text) {
-  return !text.empty() && text.size() < 10 &&
-         text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-std::string CardText(int card) {
-  return CardCode(card) + " (" + CardShortName(card) + ", " + CardChineseName(card) + ")";
-}
-
-}  // namespace
-
-std::string FormatLabels(const std::vector<LabelLine>& lines) {
-  std::string text;
-  for (const LabelLine& line : lines) {
-    text += std::to_string(line.number) + " " + Hex(line.fingerprint) + " " + line.label + " # " +
-            line.where + "\n";
-  }
-  return text;
-}
 
 std::vector<std::string> SplitNames(const std::string& names) {
   // A Chinese keyboard's commas, full-width and enumeration, separate as well.
@@ -81,58 +33,49 @@ std::vector<std::string> SplitNames(const std::string& names) {
   return out;
 }
 
-void PlayerLabels::Add(std::uint32_t fingerprint, int card, const std::string& text,
-                       const std::string& file, const std::string& place) {
-  const std::string here = file + ": " + (place.empty() ? "" : place + ": ");
-  const std::string source = place.empty() ? file : file + ", " + place;
-  if (const auto it = by_fingerprint_.find(fingerprint); it != by_fingerprint_.end()) {
-    if (it->second.card == card) return;
-    throw InputError(here + "corner " + Hex(fingerprint) + " is labelled " + CardText(card) +
-                     " here but " + CardText(it->second.card) + " at " + it->second.source +
-                     "; a corner is one card");
-  }
-  if (const auto it = by_card_.find(card); it != by_card_.end()) {
-    throw InputError(here + CardText(card) + " is the label of corner " + Hex(fingerprint) +
-                     " here and of corner " + Hex(it->second) + " at " +
-                     by_fingerprint_.at(it->second).source + "; a card has one corner");
-  }
-  by_fingerprint_[fingerprint] = {card, text, source};
-  by_card_[card] = fingerprint;
-}
-
-void PlayerLabels::ReadFile(const std::string& path) {
+std::vector<GivenLabel> ReadLabelsFile(const std::string& path) {
   std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) throw InputError(path + ": cannot be read");
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    const std::string at = path + ":" + std::to_string(number);
-    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string fields = line.substr(0, line.find('#'));
-    std::istringstream words(fields);
-    std::string counter, hex, label, extra;
-    words >> counter >> hex >> label;
-    if (counter.empty()) continue;  // a blank line, or a note of the player's own
-    std::uint32_t fingerprint = 0;
-    if (!IsNumber(counter) || !ParseHex(hex, fingerprint) || label.empty() || (words >> extra)) {
-      throw InputError(at +
-                       ": not a line of the form 'NUMBER FINGERPRINT LABEL # WHERE', with 8 hex "
-                       "digits for the fingerprint");
-    }
-    if (label == "??") continue;
-    const int card = ParseCardName(label);
-    if (card < 0) {
-      throw InputError(at + ": unknown card name '" + label +
-                       "' (vantrel learn --help lists them)");
-    }
-    Add(fingerprint, card, label, at, "");
-  }
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
   if (in.bad()) throw InputError(path + ": cannot be read");
+  const LabelFile file = ParseLabelFile(text);
+  if (file.fault_line) {
+    throw InputError(path + ":" + std::to_string(*file.fault_line) + ": " + file.fault);
+  }
+  std::vector<GivenLabel> labels;
+  for (const ReadLabel& read : file.labels) {
+    if (read.card < 0) continue;
+    labels.push_back(
+        {read.key, std::nullopt, read.card, read.label, path + ":" + std::to_string(read.line)});
+  }
+  return labels;
 }
 
-const PlayerLabel* PlayerLabels::Find(std::uint32_t fingerprint) const {
-  const auto it = by_fingerprint_.find(fingerprint);
-  return it == by_fingerprint_.end() ? nullptr : &it->second;
+std::vector<GivenLabel> HandLabels(const CornerCollection& corners, std::size_t picture,
+                                   const std::string& path, const std::string& names) {
+  const std::vector<std::string> parts = SplitNames(names);
+  const auto row = corners.RowIn(picture, "OwnHandRect");
+  const std::size_t shown = row ? corners.Rows()[*row].corners.size() : 0;
+  if (parts.size() != shown) {
+    throw InputError(path + ": --hand gives " + std::to_string(parts.size()) +
+                     " names, but the own hand shows " + std::to_string(shown) +
+                     " card corners; give one name, or ??, for each card from left to right");
+  }
+  std::vector<GivenLabel> labels;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i] == "??") continue;
+    const int card = ParseCardName(parts[i]);
+    if (card < 0) {
+      throw InputError(path + ": --hand: unknown card name '" + parts[i] +
+                       "' (vantrel learn --help lists them)");
+    }
+    labels.push_back({{},
+                      corners.Rows()[*row].corners[i],
+                      card,
+                      parts[i],
+                      path + ": --hand card " + std::to_string(i + 1)});
+  }
+  return labels;
 }
 
 }  // namespace vantrel::cli

@@ -1,5 +1,6 @@
 // The sheet is drawn with our own bitmap and canvas and a digit font of 3 x 5 pixels kept here,
-// drawn twice the size: the program carries no font, and the sheet needs only numbers and "?".
+// drawn twice the size: the program carries no font, and the sheet needs only numbers, "?" and
+// "+".
 #include "tools/vantrel/learn_sheet.h"
 
 #include <algorithm>
@@ -14,7 +15,8 @@ namespace {
 
 constexpr int kScale = 4;
 constexpr int kColumns = 10;
-constexpr int kTileWidth = kCellWidth * kScale + 16;
+constexpr int kGap = 6;
+constexpr int kTileWidth = 2 * kCellWidth * kScale + kGap + 16;
 constexpr int kTileHeight = kCellHeight * kScale + 70;
 constexpr int kFaceWidth = 25;
 constexpr int kFaceHeight = 35;
@@ -22,12 +24,13 @@ constexpr int kGlyphScale = 2;
 constexpr Colour kPaper = Rgb(225, 225, 225);
 constexpr Colour kInk = kBlack;
 constexpr Colour kRed = Rgb(210, 0, 0);
+constexpr Colour kOrange = Rgb(240, 140, 0);
 
-// Rows of 3 bits, the leftmost the most significant, for '0'..'9' and then '?'.
-constexpr unsigned char kGlyphs[11][5] = {
+// Rows of 3 bits, the leftmost the most significant, for '0'..'9', then '?' and '+'.
+constexpr unsigned char kGlyphs[12][5] = {
     {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7},
     {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 2, 2, 2},
-    {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {7, 1, 3, 0, 2},
+    {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {7, 1, 3, 0, 2}, {0, 2, 7, 2, 0},
 };
 
 void FillRect(Bitmap& target, const Rect& r, Colour c) {
@@ -40,8 +43,8 @@ void FillRect(Bitmap& target, const Rect& r, Colour c) {
 int DrawText(Bitmap& target, int x, int y, const std::string& text, Colour c) {
   const int advance = 4 * kGlyphScale;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const int glyph = text[i] == '?' ? 10 : text[i] - '0';
-    if (glyph < 0 || glyph > 10) continue;
+    const int glyph = text[i] == '?' ? 10 : text[i] == '+' ? 11 : text[i] - '0';
+    if (glyph < 0 || glyph > 11) continue;
     for (int row = 0; row < 5; ++row) {
       for (int col = 0; col < 3; ++col) {
         if (kGlyphs[glyph][row] & (4 >> col)) {
@@ -79,16 +82,21 @@ Bitmap DrawContactSheet(const std::vector<SheetEntry>& entries, const Bitmap& fa
     const SheetEntry& e = entries[i];
     const int left = (i % kColumns) * kTileWidth + 8;
     const int top = (i / kColumns) * kTileHeight + 8;
+    const int two_left = left + kCellWidth * kScale + kGap;
     for (int y = 0; y < kCellHeight * kScale; ++y) {
       for (int x = 0; x < kCellWidth * kScale; ++x) {
-        sheet.SetPixel(left + x, top + y, e.cell->Pixel(x / kScale, y / kScale));
+        const Colour c = e.cell->Pixel(x / kScale, y / kScale);
+        sheet.SetPixel(left + x, top + y, c);
+        sheet.SetPixel(two_left + x, top + y, TwoColour(c));
       }
     }
-    const Rect cell_area{left, top, left + kCellWidth * kScale, top + kCellHeight * kScale};
+    const Rect cell_area{left, top, two_left + kCellWidth * kScale, top + kCellHeight * kScale};
     const bool known = e.card >= 0 && e.card < kCardCount;
-    Frame(sheet, cell_area, known ? 1 : 3, known ? Rgb(120, 120, 120) : kRed);
+    const Colour frame = e.alike ? kOrange : known ? Rgb(120, 120, 120) : kRed;
+    Frame(sheet, cell_area, known && !e.alike ? 1 : 3, frame);
     const int text_top = cell_area.Bottom + 6;
-    DrawText(sheet, left, text_top, std::to_string(e.number), kInk);
+    const int number_width = DrawText(sheet, left, text_top, std::to_string(e.number), kInk);
+    if (e.alike) DrawText(sheet, left + number_width + 12, text_top, "2+", kOrange);
     const int label_top = text_top + 5 * kGlyphScale + 4;
     if (known) {
       CopyRect(sheet, {left, label_top}, faces,

@@ -1,6 +1,8 @@
-// The contact sheet of `vantrel learn`: every distinct corner enlarged four times, in rows, with
-// its number beneath and its label: the card's small face from the program's face strip when it
-// has one, else a red "??" and a red frame, so that a person sees at once what is left to name.
+// The contact sheet of `vantrel learn`: every distinct corner enlarged four times in its own
+// colours, beside its two-colour form (what shape recognition sees), in rows, with its number
+// beneath and its label: the card's small face from the program's face strip when it has one,
+// else a red "??" and a red frame, so that a person sees at once what is left to name. A corner
+// that stands for more than one card (it showed twice in one row) has an orange frame and "2+".
 #pragma once
 
 #include <vector>
@@ -10,9 +12,10 @@
 namespace vantrel::cli {
 
 struct SheetEntry {
-  const Bitmap* cell = nullptr;  // 20 x 30
+  const Bitmap* cell = nullptr;  // 20 x 30, in its colours
   int number = 0;
-  int card = -1;  // -1: not labelled
+  int card = -1;       // -1: not labelled
+  bool alike = false;  // stands for more than one card, or none
 };
 
 // `faces`: the program's face strip (imgPokeBmp), 25 x 35 per card in index order.

@@ -8,7 +8,7 @@
 namespace vantrel::cli {
 
 Recogniser::Recogniser(const std::string& templates)
-    : pictures(LoadProgramPictures()), bank(BuildTemplateBank(LoadTemplates(templates))) {}
+    : pictures(LoadProgramPictures()), bank(LoadTemplateBank(templates)) {}
 
 std::string StepPictureName(const std::string& kind, int step) {
   char number[16];

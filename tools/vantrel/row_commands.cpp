@@ -65,7 +65,7 @@ int RunReadRow(const std::vector<std::string>& args) {
   cli::AddTemplatesOption(app, templates);
   return cli::Run(app, args, [&] {
     StillImageContext context = OpenPicture(a);
-    const TemplateBank bank = BuildTemplateBank(cli::LoadTemplates(templates));
+    const TemplateBank bank = cli::LoadTemplateBank(templates);
     std::cout << ReadCardRow(context, bank, a.region).CommaText() << '\n';
     return cli::kSuccess;
   });

@@ -18,12 +18,12 @@ void AddTemplatesOption(CLI::App& app, std::string& file) {
                  "the built-in one");
 }
 
-Bitmap LoadTemplates(const std::string& file) {
-  if (file.empty()) return LoadProgramPictures().imgTemplet;
-  Bitmap strip = LoadImageFile(PathFromUtf8(file));
+TemplateBank LoadTemplateBank(const std::string& file) {
+  if (file.empty()) return BuildTemplateBank(LoadProgramPictures().imgTemplet);
+  const Bitmap strip = LoadImageFile(PathFromUtf8(file));
   const std::string fault = TemplateStripFault(strip);
   if (!fault.empty()) throw InputError(file + ": not a usable template strip: " + fault);
-  return strip;
+  return BuildLearnedBank(strip);
 }
 
 }  // namespace vantrel::cli

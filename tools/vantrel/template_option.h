@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "graphics/bitmap.h"
+#include "recognition/fingerprint.h"
 
 namespace CLI {
 class App;
@@ -14,9 +14,9 @@ namespace vantrel::cli {
 
 void AddTemplatesOption(CLI::App& app, std::string& file);
 
-// The strip to build the template bank from: the file's, checked as a learned strip, when
-// `file` is given, else the built-in strip. Throws InputError("FILE: fault") for a file that
+// The template bank to recognise with: the file's, checked and read as a learned strip, when
+// `file` is given, else the built-in strip's. Throws InputError("FILE: fault") for a file that
 // cannot be read or cannot serve.
-Bitmap LoadTemplates(const std::string& file);
+TemplateBank LoadTemplateBank(const std::string& file);
 
 }  // namespace vantrel::cli

@@ -1,10 +1,11 @@
-// Learning the second card art from the simulated game itself, as a player learns a client: the
-// frames of the first few seeded deals of the second art that show all 54 cards between them go
-// through `vantrel learn`; the test labels every corner from those deals' ground truth (which
-// card lies where in each frame, not what any tracker read) and makes the strip. With it the
-// tracker follows other deals of the second art as it follows the classic art with the built-in
-// strip: `vantrel check` finds no mismatch, and `vantrel replay` agrees with the truth frame for
-// frame.
+// Learning the other card arts from the simulated game itself, as a player learns a client: the
+// frames of the first few seeded deals of an art that show all 54 cards between them go through
+// `vantrel learn`; the test labels every corner from those deals' ground truth (which card lies
+// where in each frame, not what any tracker read) and makes the strip. With it the tracker follows
+// other deals of the art as it follows the classic art with the built-in strip: `vantrel check`
+// finds no mismatch, and `vantrel replay` agrees with the truth frame for frame. The second art's
+// corners differ in shape; the third art's are all one shape under the two-colour rule, its two
+// jokers differing only in colour, and its strip tells them apart by colour alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,7 +76,10 @@ std::vector<std::string> Pictures(const fs::path& folder) {
   return pictures;
 }
 
-class LearnSecondArt : public ::testing::Test {
+// A corner as labels.txt names it: "ed9ee5de", or "ed9ee5de/0a1b2c3d" where its shape is shared.
+using Key = std::pair<std::uint32_t, std::uint32_t>;
+
+class LearnArt : public ::testing::TestWithParam<CardArt> {
  protected:
   // Writes the deals to learn from, works out each corner's card from their truth, learns the
   // strip; leaves its path in strip_.
@@ -94,12 +98,13 @@ class LearnSecondArt : public ::testing::Test {
 
     const fs::path frames = folder_.Path() / "frames";
     const auto sim = RunTool({"sim", "--seed", std::to_string(kLearnSeed), "--deals",
-                              std::to_string(deals), "--art", "second", "--out", frames.string()});
+                              std::to_string(deals), "--art", CardArtName(GetParam()), "--out",
+                              frames.string()});
     ASSERT_EQ(sim.exit_code, 0) << sim.err;
     const std::vector<std::string> pictures = Pictures(frames);
 
     // The card of every corner the row reader's walk finds, from where the truth put each card.
-    const sim::TablePainter painter(LoadTablePictures(CardArt::kSecond));
+    const sim::TablePainter painter(LoadTablePictures(GetParam()));
     const std::vector<sim::Frame> truth = sim::PlayDeals(kLearnSeed, deals);
     ASSERT_EQ(truth.size(), pictures.size());
     for (const sim::Frame& f : truth) {
@@ -108,7 +113,8 @@ class LearnSecondArt : public ::testing::Test {
         const std::vector<CardCorner> corners = FindCardCorners(window, row.region);
         ASSERT_EQ(corners.size(), row.cards.size());
         for (std::size_t i = 0; i < corners.size(); ++i) {
-          const auto [at, added] = card_of_.emplace(corners[i].fingerprint, row.cards[i]);
+          const Key key{corners[i].fingerprint, corners[i].colour_fingerprint};
+          const auto [at, added] = card_of_.emplace(key, row.cards[i]);
           ASSERT_EQ(at->second, row.cards[i]) << "one corner for two cards";
         }
       }
@@ -132,8 +138,7 @@ class LearnSecondArt : public ::testing::Test {
       fields >> number >> fingerprint >> label;
       std::getline(fields, rest);
       EXPECT_EQ(label, "??") << line;  // the built-in strip knows none of the art
-      const auto card =
-          card_of_.find(static_cast<std::uint32_t>(std::stoul(fingerprint, nullptr, 16)));
+      const auto card = Find(fingerprint);
       unknown += card == card_of_.end();
       labelled << number << ' ' << fingerprint << ' '
                << (card == card_of_.end() ? "??" : CardCode(card->second)) << rest << '\n';
@@ -151,30 +156,45 @@ class LearnSecondArt : public ::testing::Test {
     ASSERT_TRUE(fs::exists(strip_));
   }
 
+  // The truth's corner of a labels.txt fingerprint: named by both fingerprints, or by a shape that
+  // only one corner has.
+  std::map<Key, int>::const_iterator Find(const std::string& field) const {
+    const std::uint32_t shape = std::stoul(field.substr(0, 8), nullptr, 16);
+    if (field.size() > 8) return card_of_.find({shape, std::stoul(field.substr(9), nullptr, 16)});
+    auto found = card_of_.end();
+    for (auto it = card_of_.begin(); it != card_of_.end(); ++it) {
+      if (it->first.first != shape) continue;
+      EXPECT_EQ(found, card_of_.end()) << field << " names a shape two corners share";
+      found = it;
+    }
+    return found;
+  }
+
   TempFolder folder_;
-  std::map<std::uint32_t, int> card_of_;
+  std::map<Key, int> card_of_;
   int learn_deals_ = 0;
   std::string strip_;
 };
 
-TEST_F(LearnSecondArt, TheLearnedStripFollowsOtherDealsOfTheArtWithoutAMismatch) {
+TEST_P(LearnArt, TheLearnedStripFollowsOtherDealsOfTheArtWithoutAMismatch) {
+  const std::string art = CardArtName(GetParam());
   EXPECT_LE(learn_deals_, 4) << "more deals than needed to show every card";
   const Bitmap strip = LoadImageFile(strip_);
   for (int k = 0; k < kCardCount; ++k) EXPECT_TRUE(IsLearnedCell(strip, k)) << k;
   EXPECT_EQ(TemplateStripFault(strip), "");
 
-  const std::string deals = std::to_string(VANTREL_SECOND_ART_CHECK_DEALS);
-  const auto check = RunTool({"check", "--art", "second", "--templates", strip_, "--seed",
+  const std::string deals = std::to_string(VANTREL_LEARNED_ART_CHECK_DEALS);
+  const auto check = RunTool({"check", "--art", art, "--templates", strip_, "--seed",
                               std::to_string(kCheckSeed), "--deals", deals});
   EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
   EXPECT_NE(check.out.find(deals + " deals, "), std::string::npos) << check.out;
   EXPECT_NE(check.out.find(" frames, 0 mismatches;"), std::string::npos) << check.out;
 
-  // The strip is the second art's: on the classic art the tracker is blind with it, and on the
-  // second art without it.
+  // The strip is the art's own: on the classic art the tracker is blind with it, and on the art
+  // without it.
   for (const std::vector<std::string>& blind :
        {std::vector<std::string>{"--art", "classic", "--templates", strip_},
-        std::vector<std::string>{"--art", "second"}}) {
+        std::vector<std::string>{"--art", art}}) {
     std::vector<std::string> args{"check", "--seed", std::to_string(kCheckSeed), "--deals", "1"};
     args.insert(args.end(), blind.begin(), blind.end());
     const auto run = RunTool(args);
@@ -183,10 +203,10 @@ TEST_F(LearnSecondArt, TheLearnedStripFollowsOtherDealsOfTheArtWithoutAMismatch)
   }
 }
 
-TEST_F(LearnSecondArt, ReplayWithTheLearnedStripAgreesWithTheTruthOnEveryFrameOfADeal) {
+TEST_P(LearnArt, ReplayWithTheLearnedStripAgreesWithTheTruthOnEveryFrameOfADeal) {
   const fs::path deal = folder_.Path() / "deal";
-  const auto sim = RunTool(
-      {"sim", "--seed", std::to_string(kCheckSeed + 1), "--art", "second", "--out", deal.string()});
+  const auto sim = RunTool({"sim", "--seed", std::to_string(kCheckSeed + 1), "--art",
+                            CardArtName(GetParam()), "--out", deal.string()});
   ASSERT_EQ(sim.exit_code, 0) << sim.err;
   std::vector<std::string> args{"replay", "--json", "--templates", strip_};
   const std::vector<std::string> frames = Pictures(deal);
@@ -209,6 +229,9 @@ TEST_F(LearnSecondArt, ReplayWithTheLearnedStripAgreesWithTheTruthOnEveryFrameOf
   EXPECT_EQ(n, frames.size());
   EXPECT_GT(dealt, 10u);  // the deal was followed, not only empty tables
 }
+
+INSTANTIATE_TEST_SUITE_P(Arts, LearnArt, ::testing::Values(CardArt::kSecond, CardArt::kThird),
+                         [](const auto& info) { return std::string(CardArtName(info.param)); });
 
 }  // namespace
 }  // namespace vantrel

@@ -1,0 +1,50 @@
+// labels.txt, the file in which a player names collected corners: one line per distinct corner,
+// "NUMBER FINGERPRINT LABEL # WHERE", UTF-8, LF line ends, fields separated by single spaces.
+// The number is the player's guide only; the fingerprint is what the label belongs to: the
+// corner's two-colour fingerprint as 8 lower-case hex digits, or, where another corner has the
+// same shape, that and its colour fingerprint joined by '/' ("ed9ee5de/0a1b2c3d"). LABEL is a
+// card's code or name, or "??" for none; the rest after '#' is a note that is not read. Files
+// written before colour fingerprints came in have the plain form only and still read.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "recognition/corner_collection.h"
+
+namespace vantrel {
+
+struct LabelLine {
+  int number = 0;
+  CornerKey key;
+  std::string label;  // a card's code or name, or "??"
+  std::string where;  // "frame-0002.png OwnHandRect card 3", and any note
+};
+
+// The text of labels.txt.
+std::string FormatLabels(const std::vector<LabelLine>& lines);
+
+// A line of labels.txt as read: its line number in the file (from 1) and its card, -1 for "??".
+struct ReadLabel {
+  int line = 0;
+  CornerKey key;
+  std::string label;
+  int card = -1;
+};
+
+struct LabelFile {
+  std::vector<ReadLabel> labels;  // every line with a label or "??", in file order
+  // When set, the file cannot be read from that line on: `fault_line` (from 1) and what is wrong
+  // there, in a few English words.
+  std::optional<int> fault_line;
+  std::string fault;
+};
+
+// Reads the text of a labels file as a player may leave it: blank lines and lines without a
+// number are skipped; a byte-order mark and CR line ends, as editors may leave them, are taken.
+LabelFile ParseLabelFile(std::string_view text);
+
+}  // namespace vantrel
