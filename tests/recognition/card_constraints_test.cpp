@@ -105,6 +105,25 @@ int OnlyRank(CardSet set) {
 const DisplayOrder kLowFirst{false, {kHeart, kClub, kDiamond, kSpade}};
 const DisplayOrder kHighFirst{true, {kDiamond, kSpade, kHeart, kClub}};
 
+TEST(DisplayOrder, EachOrderIsARowOfAllCardsWithTheSuitsOfARankLeftToRightInItsOrder) {
+  const std::vector<DisplayOrder> orders = AllDisplayOrders();
+  ASSERT_EQ(orders.size(), 48u);
+  for (const DisplayOrder& order : orders) {
+    for (int p = 0; p < kCardCount; ++p) EXPECT_EQ(order.PositionOf(order.CardAt(p)), p);
+    // 大王, 小王, the 2s ... or the 3s ..., the 2s, 小王, 大王: each rank's suits in the order's
+    // own order, left to right, whichever way the ranks run.
+    const int first = order.high_first ? 0 : 12;
+    const int twos = order.high_first ? 2 : 48;
+    for (int slot = 0; slot < 4; ++slot) {
+      EXPECT_EQ(order.CardAt((order.high_first ? 2 : 0) + slot),
+                CardIndex(first, order.suits[slot]));
+      EXPECT_EQ(order.CardAt(twos + slot), CardIndex(0, order.suits[slot]));
+    }
+    EXPECT_EQ(order.CardAt(order.high_first ? 0 : 53), 0);
+    EXPECT_EQ(order.CardAt(order.high_first ? 1 : 52), 1);
+  }
+}
+
 TEST(CardConstraints, EveryCardStaysPossibleForItsCorner) {
   for (const DisplayOrder& order : {kLowFirst, kHighFirst})
     for (const int deals : {1, 3, 8}) {
