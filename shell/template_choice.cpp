@@ -67,15 +67,14 @@ TemplateChoice ChooseTemplateStrip(const std::filesystem::path& folder, Bitmap b
     LoadedStrip loaded = LoadTemplateStrip(file.bytes);
     if (loaded.fault.empty()) {
       choice.strip = std::move(loaded.strip);
-      choice.hint = "Vantrel\uFF1A" + name;
+      choice.hint_part = name;
       choice.learned = true;
       return choice;
     }
     fault = loaded.fault;
   }
   choice.strip = std::move(built_in);
-  choice.hint =
-      file.absent ? "Vantrel" : "Vantrel\uFF1A" + name + " 无法使用\uFF08" + fault + "\uFF09";
+  if (!file.absent) choice.hint_part = name + " 无法使用\uFF08" + fault + "\uFF09";
   return choice;
 }
 

@@ -55,7 +55,7 @@ TEST_F(TemplateChoiceTest, WithoutTheFileTheBuiltInStripIsUsedUnderThePlainHint)
   const TemplateChoice choice = ChooseTemplateStrip(folder_, built_in_);
   EXPECT_EQ(choice.strip, built_in_);
   EXPECT_FALSE(choice.learned);
-  EXPECT_EQ(choice.hint, "Vantrel");
+  EXPECT_EQ(choice.hint_part, "");
 }
 
 TEST_F(TemplateChoiceTest, ALearnedStripThatServesIsUsedAndNamed) {
@@ -65,7 +65,7 @@ TEST_F(TemplateChoiceTest, ALearnedStripThatServesIsUsedAndNamed) {
   EXPECT_TRUE(choice.learned);
   EXPECT_EQ(choice.strip, learned);
   EXPECT_NE(choice.strip, built_in_);
-  EXPECT_EQ(choice.hint, "Vantrel\uFF1Avantrel-cards.bmp");
+  EXPECT_EQ(choice.hint_part, "vantrel-cards.bmp");
 }
 
 TEST_F(TemplateChoiceTest, AFileThatIsThereButRefusedLeavesTheBuiltInStripAndSaysWhy) {
@@ -91,13 +91,13 @@ TEST_F(TemplateChoiceTest, AFileThatIsThereButRefusedLeavesTheBuiltInStripAndSay
     const TemplateChoice choice = ChooseTemplateStrip(folder_, built_in_);
     EXPECT_FALSE(choice.learned);
     EXPECT_EQ(choice.strip, built_in_);
-    EXPECT_EQ(choice.hint, "Vantrel\uFF1Avantrel-cards.bmp 无法使用\uFF08" + c.reason + "\uFF09");
+    EXPECT_EQ(choice.hint_part, "vantrel-cards.bmp 无法使用\uFF08" + c.reason + "\uFF09");
   }
   // A folder of that name is no strip either.
   fs::remove(folder_ / kLearnedStripFile);
   fs::create_directory(folder_ / kLearnedStripFile);
-  EXPECT_EQ(ChooseTemplateStrip(folder_, built_in_).hint,
-            "Vantrel\uFF1Avantrel-cards.bmp 无法使用\uFF08不是文件\uFF09");
+  EXPECT_EQ(ChooseTemplateStrip(folder_, built_in_).hint_part,
+            "vantrel-cards.bmp 无法使用\uFF08不是文件\uFF09");
 }
 
 TEST_F(TemplateChoiceTest, TheLearnedStripRecognisesWhatItHoldsAndNothingElse) {
