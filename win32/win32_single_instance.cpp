@@ -4,9 +4,11 @@
 namespace vantrel {
 
 SingleInstance::SingleInstance() : mutex_(CreateMutexW(nullptr, FALSE, kInstanceMutexName)) {
-  // A mutex that could not be made at all leaves this start to run: better two programs than
-  // none.
-  first_ = !mutex_ || GetLastError() != ERROR_ALREADY_EXISTS;
+  const DWORD error = GetLastError();
+  // Held by a Vantrel run as administrator, the mutex is refused to one that is not: that is a
+  // running program too. A mutex that could not be made for any other reason leaves this start
+  // to run: better two programs than none.
+  first_ = mutex_ ? error != ERROR_ALREADY_EXISTS : error != ERROR_ACCESS_DENIED;
 }
 
 namespace {
