@@ -1,17 +1,36 @@
 // Which template strip the program recognises cards with, chosen once at start-up: the strip a
 // player has learned, "vantrel-cards.bmp" in a given folder (the program's own), when that file
 // is there and serves; otherwise the built-in strip. The tray icon's hint says which it is, and
-// why a learned strip that is there was refused.
+// why a learned strip that is there was refused. Reading the file is the platform's (the
+// program's own file calls, win32/win32_files.h); what was read decides here.
 #pragma once
 
-#include <filesystem>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "graphics/bitmap.h"
 
 namespace vantrel {
 
 inline constexpr const char* kLearnedStripFile = "vantrel-cards.bmp";
+
+// Far above any strip file (1080 x 30 at 32 bits is about 130 KB), so that a stray large file
+// under that name is refused, not read.
+inline constexpr std::uint64_t kMaxStripFileBytes = std::uint64_t{1} << 20;
+
+// What looking for the strip's file found.
+struct StripFile {
+  enum class Found {
+    kNone,        // no such name
+    kBytes,       // the file, read whole into `bytes`
+    kNotAFile,    // a folder or another thing of that name
+    kTooLarge,    // a file of more than kMaxStripFileBytes
+    kUnreadable,  // there, but it cannot be read
+  };
+  Found found = Found::kNone;
+  std::vector<std::uint8_t> bytes;
+};
 
 struct TemplateChoice {
   Bitmap strip;
@@ -21,6 +40,6 @@ struct TemplateChoice {
   bool learned = false;
 };
 
-TemplateChoice ChooseTemplateStrip(const std::filesystem::path& folder, Bitmap built_in);
+TemplateChoice ChooseTemplateStrip(const StripFile& file, Bitmap built_in);
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include "recognition/template_strip.h"
 #include "shell/template_choice.h"
 #include "tracking/table_geometry.h"
+#include "win32/win32_files.h"
 #include "win32/win32_folders.h"
 #include "win32/win32_form_window.h"
 #include "win32/win32_icon.h"
@@ -33,7 +34,9 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
 
   pictures_ = LoadProgramPictures();
   // Read once, as the built-in strip is; FormCreate builds the bank from what was chosen.
-  TemplateChoice strip = ChooseTemplateStrip(folders_.strip, std::move(pictures_.imgTemplet));
+  TemplateChoice strip =
+      ChooseTemplateStrip(ReadStripFile(JoinPath(folders_.strip, Utf16(kLearnedStripFile))),
+                          std::move(pictures_.imgTemplet));
   pictures_.imgTemplet = std::move(strip.strip);
   learned_strip_ = strip.learned;
   pmTray.Add(kSaveTableCommand, L"\u4FDD\u5B58\u724C\u684C\u56FE\u7247",  // "保存牌桌图片"
@@ -119,12 +122,12 @@ void TfrmMain::SetAttached(bool attached) {
 
 void TfrmMain::pmSaveTableClick() {
   if (!Attached) return;
-  const std::filesystem::path pictures =
+  const std::wstring pictures =
       folders_.pictures.empty() ? UserPicturesFolder() : folders_.pictures;
   const SavedTablePicture saved = SaveTablePicture(capture_, pictures);
   if (saved.fault.empty()) {
     TrayIcon.ShowBalloon(L"\u724C\u684C\u56FE\u7247\u5DF2\u4FDD\u5B58",  // "牌桌图片已保存"
-                         saved.file.wstring(), false);
+                         saved.file, false);
   } else {
     TrayIcon.ShowBalloon(L"\u65E0\u6CD5\u4FDD\u5B58\u724C\u684C\u56FE\u7247",  // "无法保存牌桌图片"
                          Utf16(saved.fault), true);

@@ -11,9 +11,9 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "overlay/overlay_core.h"
 #include "recognition/fingerprint.h"
@@ -41,10 +41,10 @@ HWND HotKeyTarget(HWND under_pointer, HWND overlay);
 // Where the main form finds and puts files.
 struct FormFolders {
   // Looked in once at start-up for a learned template strip, "vantrel-cards.bmp".
-  std::filesystem::path strip;
+  std::wstring strip;
   // The table pictures go into "Vantrel" under it; when empty, under the user's Pictures
   // folder as Windows names it at each save.
-  std::filesystem::path pictures;
+  std::wstring pictures;
 };
 
 // The calls to Windows that tests stand in for; what is left empty is Windows' own.

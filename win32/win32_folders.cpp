@@ -8,9 +8,11 @@
 
 #include <string>
 
+#include "win32/win32_files.h"
+
 namespace vantrel {
 
-std::filesystem::path ProgramFolder() {
+std::wstring ProgramFolder() {
   // The buffer grows until the whole name fits: a path may be longer than MAX_PATH.
   std::wstring name(MAX_PATH, L'\0');
   for (;;) {
@@ -18,16 +20,16 @@ std::filesystem::path ProgramFolder() {
     if (n == 0) return {};
     if (n < name.size()) {
       name.resize(n);
-      return std::filesystem::path(name).parent_path();
+      return FolderOf(name);
     }
     if (name.size() >= 32768) return {};
     name.resize(name.size() * 2);
   }
 }
 
-std::filesystem::path UserPicturesFolder() {
+std::wstring UserPicturesFolder() {
   PWSTR text = nullptr;
-  std::filesystem::path folder;
+  std::wstring folder;
   if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &text)) && text != nullptr) {
     folder = text;
   }

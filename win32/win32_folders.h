@@ -2,14 +2,14 @@
 // template strip is looked for) and the user's Pictures folder (under which the table pictures go).
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 namespace vantrel {
 
 // The folder of the running executable; empty if Windows does not say.
-std::filesystem::path ProgramFolder();
+std::wstring ProgramFolder();
 // The user's Pictures folder (FOLDERID_Pictures), wherever the user has moved it; empty if
 // Windows does not say.
-std::filesystem::path UserPicturesFolder();
+std::wstring UserPicturesFolder();
 
 }  // namespace vantrel

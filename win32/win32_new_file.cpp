@@ -1,5 +1,5 @@
-// A new file through CreateFileW(CREATE_NEW) and WriteFile, by its wide name, behind
-// graphics/new_file.h.
+// A new file through CreateFileW(CREATE_NEW) and WriteFile, by its wide name: win32_new_file.h,
+// and behind graphics/new_file.h.
 #include <windows.h>
 
 #include <stdexcept>
@@ -7,6 +7,7 @@
 
 #include "graphics/new_file.h"
 #include "win32/win32_handles.h"
+#include "win32/win32_new_file.h"
 
 namespace vantrel {
 namespace {
@@ -28,21 +29,30 @@ std::string LastErrorText() {
 
 }  // namespace
 
-void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  OwnedKernelHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+void WriteNewFile(const wchar_t* path, std::span<const std::uint8_t> bytes) {
+  OwnedKernelHandle file(
+      CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) throw std::runtime_error(LastErrorText());
+  const auto fail = [&](const std::string& reason) {
+    file.Close();
+    DeleteFileW(path);
+    throw std::runtime_error(reason);
+  };
   std::size_t done = 0;
   while (done < bytes.size()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
     DWORD written = 0;
     if (!WriteFile(file.Get(), bytes.data() + done, chunk, &written, nullptr)) {
-      throw std::runtime_error(LastErrorText());
+      fail(LastErrorText());
     }
-    if (written == 0) throw std::runtime_error("nothing written");
+    if (written == 0) fail("nothing written");
     done += written;
   }
-  if (!file.Close()) throw std::runtime_error(LastErrorText());
+  if (!file.Close()) fail(LastErrorText());
+}
+
+void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  WriteNewFile(path.c_str(), bytes);
 }
 
 }  // namespace vantrel

@@ -2,9 +2,11 @@
 #include "win32/win32_table_picture.h"
 
 #include <cstdio>
-#include <system_error>
+#include <stdexcept>
 
-#include "graphics/image_files.h"
+#include "graphics/png_file.h"
+#include "win32/win32_files.h"
+#include "win32/win32_new_file.h"
 
 namespace vantrel {
 
@@ -32,7 +34,7 @@ std::wstring TablePictureName(const SYSTEMTIME& t, int repeat) {
 }
 
 SavedTablePicture SaveTablePicture(Win32CaptureContext& capture,
-                                   const std::filesystem::path& pictures_folder) {
+                                   const std::wstring& pictures_folder) {
   SavedTablePicture saved;
   if (pictures_folder.empty()) {
     saved.fault = "找不到图片文件夹";
@@ -43,22 +45,20 @@ SavedTablePicture SaveTablePicture(Win32CaptureContext& capture,
     saved.fault = "游戏窗口已不在";
     return saved;
   }
-  const std::filesystem::path folder = pictures_folder / L"Vantrel";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (!std::filesystem::is_directory(folder, ec)) {
+  const std::wstring folder = JoinPath(pictures_folder, L"Vantrel");
+  if (!MakeFolders(folder)) {
     saved.fault = "无法创建文件夹";
     return saved;
   }
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  std::filesystem::path file;
+  std::wstring file;
   for (int repeat = 1;; ++repeat) {
-    file = folder / TablePictureName(now, repeat);
-    if (!std::filesystem::exists(file, ec)) break;
+    file = JoinPath(folder, TablePictureName(now, repeat));
+    if (!PathExists(file)) break;
   }
   try {
-    SaveImageFile(file, picture);
+    WriteNewFile(file.c_str(), EncodePng(picture));
   } catch (const std::exception& e) {
     saved.fault = std::string("无法写入：") + e.what();
     return saved;

@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <string>
 
 #include "graphics/bitmap.h"
@@ -23,12 +22,12 @@ Bitmap ReadTablePicture(Win32CaptureContext& capture);
 std::wstring TablePictureName(const SYSTEMTIME& local_time, int repeat);
 
 struct SavedTablePicture {
-  std::filesystem::path file;  // where it went, when it went somewhere
-  std::string fault;           // UTF-8, empty on success
+  std::wstring file;  // where it went, when it went somewhere
+  std::string fault;  // UTF-8, empty on success
 };
 
 // Reads the picture and writes it under `pictures_folder`\Vantrel, making that folder if need be.
 SavedTablePicture SaveTablePicture(Win32CaptureContext& capture,
-                                   const std::filesystem::path& pictures_folder);
+                                   const std::wstring& pictures_folder);
 
 }  // namespace vantrel

@@ -146,7 +146,7 @@ void PrintMemory(const RestReport& r) {
       "the libraries every\n  Wine program shares. The private figure includes Wine's "
       "own share of each process (the\n  floor above), so it is an upper bound of what "
       "Windows would show.\n");
-  std::printf("  goal, peak private resident under 16 MiB: %s\n",
+  std::printf("  goal, peak private resident under %.0f MiB: %s\n", kMemoryGoalMiB,
               Met(MiB(v.private_kib) < kMemoryGoalMiB));
 }
 

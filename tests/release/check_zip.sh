@@ -5,7 +5,8 @@
 # - LICENSE.txt, the MIT licence, with CRLF line ends;
 # - the programs stripped: no debug sections (the build's own Vantrel.exe, which has them, is the
 #   control that the test sees them);
-# - the sizes of the zip and of each program, printed; Vantrel.exe under 2 MiB.
+# - the sizes of the zip and of each program, printed; Vantrel.exe under 1 MiB, a standing limit
+#   that keeps the C++ streams and locale out of it.
 #   check_zip.sh OBJDUMP ZIP BUILT_VANTREL_EXE VERSION FILE...
 set -euo pipefail
 objdump=$1 zip=$2 built=$3 version=$4
@@ -72,6 +73,6 @@ for exe in "$work"/*.exe; do
   (($(debug_sections "$exe") == 0)) || fail "$name is not stripped: it has debug sections"
 done
 if [ -f "$work/Vantrel.exe" ]; then
-  (($(stat -c %s "$work/Vantrel.exe") < 2 * 1024 * 1024)) || fail "Vantrel.exe is 2 MiB or more"
+  (($(stat -c %s "$work/Vantrel.exe") < 1024 * 1024)) || fail "Vantrel.exe is 1 MiB or more"
 fi
 exit "$status"

@@ -131,8 +131,10 @@ TEST_F(SimCommandTest, BadOutputsFailWithOneLineAndLeaveNothing) {
     const char* fault;
   };
   const Case kCases[] = {
-      {root_ / "full", "not an empty folder"},         {root_ / "file", "not a folder"},
-      {root_ / "missing" / "out", "does not exist"},   {root_ / "file" / "out", "does not exist"},
+      {root_ / "full", "not an empty folder"},
+      {root_ / "file", "not a folder"},
+      {root_ / "file" / "out", "file is not a folder"},
+      {root_ / "missing" / ".." / "out", "does not exist"},
       {"/proc/vantrel-sim-out", "cannot write there"},
   };
   for (const Case& c : kCases) {

@@ -46,12 +46,13 @@ ChildProcess::~ChildProcess() {
   if (info_.hThread != nullptr) CloseHandle(info_.hThread);
 }
 
-bool ChildProcess::Start(const std::wstring& exe, const std::wstring& arguments) {
+bool ChildProcess::Start(const std::wstring& exe, const std::wstring& arguments,
+                         DWORD creation_flags) {
   std::wstring command = L"\"" + exe + L"\" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
-  return CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info_) != FALSE;
+  return CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, creation_flags,
+                        nullptr, nullptr, &startup, &info_) != FALSE;
 }
 
 bool ChildProcess::Running() const {

@@ -35,7 +35,9 @@ class ChildProcess {
   // Kills a child that is still running.
   ~ChildProcess();
 
-  bool Start(const std::wstring& exe, const std::wstring& arguments);
+  // `creation_flags` as CreateProcessW takes them: CREATE_NEW_CONSOLE gives it a console of its
+  // own.
+  bool Start(const std::wstring& exe, const std::wstring& arguments, DWORD creation_flags = 0);
   bool Running() const;
   // Waits for the child to end; false if it is still running after the timeout.
   bool WaitForExit(DWORD timeout_ms);

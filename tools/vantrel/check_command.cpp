@@ -16,12 +16,19 @@
 #include "tools/vantrel/replay_output.h"
 #include "tools/vantrel/state_json.h"
 #include "tools/vantrel/template_option.h"
+#ifdef _WIN32
+#include "win32/win32_process_memory.h"
+#endif
 
 namespace vantrel {
 namespace {
 
-// The resident set size in KiB, from /proc; 0 where it cannot be read.
+// The process's memory in KiB: the resident set from /proc natively, the working set Windows
+// counts on Windows; 0 where it cannot be read.
 long ResidentKiB() {
+#ifdef _WIN32
+  return static_cast<long>(ProcessWorkingSetBytes() / 1024);
+#else
   std::ifstream status("/proc/self/status");
   std::string key;
   long value = 0;
@@ -30,6 +37,7 @@ long ResidentKiB() {
     status.ignore(1 << 12, '\n');
   }
   return 0;
+#endif
 }
 
 std::string StateLine(const TrackerSnapshot& state) {

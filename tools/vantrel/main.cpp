@@ -1,7 +1,7 @@
 // `vantrel`: the program's core without its window. It runs recognition and tracking over still
 // images of the game window, simulates the game, and shows what the overlay would show. The
 // Windows build makes it as vantrel-cli.exe, which takes its arguments as UTF-16 (wmain) and
-// hands them on as UTF-8 like the native one's.
+// hands them on as UTF-8 like the native one's; what it writes to a console goes there as UTF-16.
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +11,9 @@
 #include "tools/vantrel/command_line.h"
 #include "tools/vantrel/commands.h"
 #include "tools/vantrel/sim_command.h"
+#ifdef _WIN32
+#include "win32/win32_console.h"
+#endif
 
 namespace {
 
@@ -74,6 +77,8 @@ int wmain(int argc, wchar_t** argv) {
     const std::u8string text = std::filesystem::path(argv[i]).u8string();
     args.emplace_back(text.begin(), text.end());
   }
+  const vantrel::SystemConsoleCalls console_calls;
+  const vantrel::Utf16Console console(console_calls, std::cout, std::cerr);
   return RunTool(args);
 }
 #else

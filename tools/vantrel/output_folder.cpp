@@ -71,7 +71,7 @@ OutputFolder::OutputFolder(fs::path path, Existing existing) : path_(std::move(p
       if (missing.filename() == "." || missing.filename() == "..") {
         throw InputError(Utf8Text(path_) + ": the folder it goes in does not exist");
       }
-      if (missing == top_) break;
+      if (missing == top_ || !missing.has_parent_path()) break;
     }
   }
   const fs::file_status parent_status = fs::status(parent, ec);

@@ -1,0 +1,16 @@
+// A new file by its wide name: CreateFileW(CREATE_NEW), so a name already taken is never written
+// over, and WriteFile. Behind graphics/new_file.h's WriteNewFile in the Windows build, and what
+// the program writes its table picture with (it takes no std::filesystem::path; see
+// win32_files.h).
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace vantrel {
+
+// Writes all of `bytes` to a new file at `path`. Throws std::runtime_error with the system's
+// reason; a file it made and could not write whole is removed again.
+void WriteNewFile(const wchar_t* path, std::span<const std::uint8_t> bytes);
+
+}  // namespace vantrel
