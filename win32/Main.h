@@ -101,6 +101,8 @@ class TfrmMain {
   const TemplateBank& Bank() const { return bank_; }
   // Whether the strip the bank was built from is a learned one.
   bool LearnedStrip() const { return learned_strip_; }
+  // The corners of the card art that the bank does not know, gathered while attached.
+  const UnknownCornerCollector& Corners() const { return lasting_.corners; }
 
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void WindowGone() { window_.Release(); }
