@@ -133,6 +133,8 @@ class TfrmMain {
   bool Closing() const { return closing_; }
   // The registered message by which a second start says it was made.
   UINT AlreadyRunningMessage() const { return already_running_message_; }
+  // The corners of the card art that the bank does not know, gathered while attached.
+  const UnknownCornerCollector& Corners() const { return lasting_.corners; }
 
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void WindowGone() { window_.Release(); }
