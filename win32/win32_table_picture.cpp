@@ -20,8 +20,7 @@ Bitmap ReadTablePicture(Win32CaptureContext& capture) {
       whole.Height() > Bitmap::kMaxSide) {
     return Bitmap();
   }
-  capture.CaptureRegion(whole);
-  return capture.Scratch();
+  return capture.CaptureRegion(whole);
 }
 
 std::wstring TablePictureName(const SYSTEMTIME& t, int repeat) {

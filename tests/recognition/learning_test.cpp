@@ -155,10 +155,10 @@ class Collected : public ::testing::Test {
   }
 
   static constexpr NamedRegion kRegions[] = {
-      {"OwnHandRect", {0, 0, 300, 130}},
-      {"BottomRect1", {0, 150, 95, 270}, 0},
-      {"BottomRect2", {100, 150, 195, 270}, 0},
-      {"BottomRect3", {200, 150, 295, 270}, 0},
+      {"OwnHandRect", {0, 0, 300, 130}, RegionKind::kOwnHand},
+      {"BottomRect1", {0, 150, 95, 270}, RegionKind::kBottom, 0},
+      {"BottomRect2", {100, 150, 195, 270}, RegionKind::kBottom, 0},
+      {"BottomRect3", {200, 150, 295, 270}, RegionKind::kBottom, 0},
   };
   CornerCollection corners_;
 };

@@ -38,22 +38,22 @@ TEST(OffsetView, MovesTheReadsOfItsPartOnlyAndShowsTheStampOverAll) {
   EXPECT_EQ(view.ReadPixel(deal.x, deal.y + 1), frame.Pixel(deal.x - 3, deal.y + 3));
   // Another pixel, and the region that holds the probe, captured whole, are as painted.
   EXPECT_EQ(view.ReadPixel(deal.x + 1, deal.y), frame.Pixel(deal.x + 1, deal.y));
-  view.CaptureRegion(BottomRect2);
-  EXPECT_EQ(view.Scratch().Pixel(deal.x - BottomRect2.Left, deal.y - BottomRect2.Top),
-            frame.Pixel(deal.x, deal.y));
+  EXPECT_EQ(
+      view.CaptureRegion(BottomRect2).Pixel(deal.x - BottomRect2.Left, deal.y - BottomRect2.Top),
+      frame.Pixel(deal.x, deal.y));
 
   OffsetView region(Named("BottomRect2"), Point{0, 4}, 1000);
   region.Show(frame);
-  region.CaptureRegion(BottomRect2);
-  EXPECT_EQ(region.Scratch().Pixel(0, 10), frame.Pixel(BottomRect2.Left, BottomRect2.Top + 6));
-  region.CaptureRegion(BottomRect1);
-  EXPECT_EQ(region.Scratch().Pixel(0, 10), frame.Pixel(BottomRect1.Left, BottomRect1.Top + 10));
+  EXPECT_EQ(region.CaptureRegion(BottomRect2).Pixel(0, 10),
+            frame.Pixel(BottomRect2.Left, BottomRect2.Top + 6));
+  EXPECT_EQ(region.CaptureRegion(BottomRect1).Pixel(0, 10),
+            frame.Pixel(BottomRect1.Left, BottomRect1.Top + 10));
   // The stamp lies where it was put, over the moved reads too; beyond the frame, invalid.
   const Bitmap logo(2, 2, kBlack);
   region.Stamp(logo, Point{BottomRect2.Left, BottomRect2.Top});
-  region.CaptureRegion(BottomRect2);
-  EXPECT_EQ(region.Scratch().Pixel(1, 1), kBlack);
-  EXPECT_NE(region.Scratch().Pixel(2, 2), kBlack);
+  const Bitmap& stamped = region.CaptureRegion(BottomRect2);
+  EXPECT_EQ(stamped.Pixel(1, 1), kBlack);
+  EXPECT_NE(stamped.Pixel(2, 2), kBlack);
   OffsetView whole(Named("the whole table"), Point{5, 0}, 1000);
   whole.Show(frame);
   EXPECT_EQ(whole.ReadPixel(2, 100), kInvalidColour);

@@ -50,12 +50,11 @@ Colour OffsetView::ReadPixel(int x, int y) {
   return Shown(x, y, moved);
 }
 
-void OffsetView::CaptureRegion(const Rect& region) {
+void OffsetView::CopyRegion(const Rect& region, Bitmap& into) {
   bool moved = part_.everything;
   for (const Rect& r : part_.regions) moved = moved || r == region;
-  ScratchBitmap.Resize(region.Width(), region.Height());
   for (int y = 0; y < region.Height(); ++y) {
-    Colour* row = ScratchBitmap.Row(y);
+    Colour* row = into.Row(y);
     for (int x = 0; x < region.Width(); ++x) {
       row[x] = Shown(region.Left + x, region.Top + y, moved);
     }

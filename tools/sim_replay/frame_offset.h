@@ -47,9 +47,11 @@ class OffsetView final : public CaptureContext {
   void Show(const Bitmap& frame) { frame_ = &frame; }
 
   Colour ReadPixel(int x, int y) override;
-  void CaptureRegion(const Rect& region) override;
   void Stamp(const Bitmap& picture, Point at) override;
   int Width() const override { return width_; }
+
+ protected:
+  void CopyRegion(const Rect& region, Bitmap& into) override;
 
  private:
   Colour Shown(int x, int y, bool moved) const;
