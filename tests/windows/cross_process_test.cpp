@@ -500,9 +500,8 @@ std::vector<std::string> OwnHand(HWND window, const TemplateBank& bank) {
 TEST(StandInGame, PaintsTheArtItIsGiven) {
   const TemplateBank program = BuildTemplateBank(LoadProgramPictures().imgTemplet);
   const TemplateBank second = sim::CornerBank(LoadTablePictures(CardArt::kSecond).cards);
-  // Under the two-colour rule every corner of the third art is one, card 0's.
+  // The third art's corners, one shape under the two-colour rule, told apart by their colours.
   const TemplateBank third = sim::CornerBank(LoadTablePictures(CardArt::kThird).cards);
-  const std::vector<std::string> all_one(17, "00");
   const struct {
     const wchar_t* args;
     CardArt painted;
@@ -529,7 +528,10 @@ TEST(StandInGame, PaintsTheArtItIsGiven) {
     EXPECT_EQ(std::count(with_program.begin(), with_program.end(), "-1"),
               c.painted == CardArt::kClassic ? 0 : 17);
     EXPECT_EQ(std::count(with_second.begin(), with_second.end(), "-1"), is_second ? 0 : 17);
-    EXPECT_EQ(OwnHand(window, third) == all_one, c.painted == CardArt::kThird);
+    const std::vector<std::string> with_third = OwnHand(window, third);
+    ASSERT_EQ(with_third.size(), 17u);
+    EXPECT_EQ(std::count(with_third.begin(), with_third.end(), "-1"),
+              c.painted == CardArt::kThird ? 0 : 17);
     PostMessageW(window, WM_CLOSE, 0, 0);
     ASSERT_TRUE(table.WaitForExit(kReactTimeout));
     EXPECT_EQ(table.ExitCode(), 0u);
