@@ -30,7 +30,9 @@ Bitmap SeenCorner::TwoColour() const {
 void CornerCollection::Add(const std::string& name, CaptureContext& picture,
                            std::span<const NamedRegion> regions) {
   const std::size_t index = pictures_.size();
-  SeenPicture seen{name, picture.Width()};
+  SeenPicture seen;
+  seen.name = name;
+  seen.width = picture.Width();
   // The row each group of regions is gathered into, once it holds a corner.
   std::map<int, std::size_t> group_rows;
   for (const NamedRegion& region : regions) {

@@ -192,6 +192,15 @@ TEST_F(Collected, CornersKeepTheirColoursAndEveryPlaceTheyStood) {
   EXPECT_TRUE(picture.black_in_regions);
 }
 
+// A label as the player gives it, by its corner's key or its place; what it says is not read here.
+GivenLabel Given(CornerKey key, std::optional<std::size_t> corner, int card) {
+  GivenLabel label;
+  label.key = key;
+  label.corner = corner;
+  label.card = card;
+  return label;
+}
+
 TEST_F(Collected, LabelsNeverMakeOneCellStandForCardsThePicturesShowToDiffer) {
   const auto& c = corners_.Corners();
   const CornerKey black{c[0].two_colour_fingerprint, c[0].colour_fingerprint};
@@ -207,16 +216,19 @@ TEST_F(Collected, LabelsNeverMakeOneCellStandForCardsThePicturesShowToDiffer) {
     std::vector<int> cards;
     std::vector<Kind> problems;
   } cases[] = {
-      {"each joker its card", {{black, {}, 0}, {red, {}, 1}}, {0, 1, -1, -1}, {}},
-      {"by --hand's place", {{{}, 1, 1}}, {-1, 1, -1, -1}, {}},
-      {"the shape alone", {{shape, {}, 0}}, {-1, -1, -1, -1}, {Kind::kShapeOfSeveral}},
-      {"the seven drawn twice", {{seven, {}, 30}}, {-1, -1, -1, -1}, {Kind::kDrawnAlike}},
+      {"each joker its card", {Given(black, {}, 0), Given(red, {}, 1)}, {0, 1, -1, -1}, {}},
+      {"by --hand's place", {Given({}, 1, 1)}, {-1, 1, -1, -1}, {}},
+      {"the shape alone", {Given(shape, {}, 0)}, {-1, -1, -1, -1}, {Kind::kShapeOfSeveral}},
+      {"the seven drawn twice", {Given(seven, {}, 30)}, {-1, -1, -1, -1}, {Kind::kDrawnAlike}},
       {"both jokers one card",
-       {{black, {}, 0}, {red, {}, 0}},
+       {Given(black, {}, 0), Given(red, {}, 0)},
        {0, -1, -1, -1},
        {Kind::kCardTwoCorners}},
-      {"a joker two cards", {{black, {}, 0}, {{}, 0, 1}}, {0, -1, -1, -1}, {Kind::kCornerTwoCards}},
-      {"the same card twice", {{black, {}, 0}, {{}, 0, 0}}, {0, -1, -1, -1}, {}},
+      {"a joker two cards",
+       {Given(black, {}, 0), Given({}, 0, 1)},
+       {0, -1, -1, -1},
+       {Kind::kCornerTwoCards}},
+      {"the same card twice", {Given(black, {}, 0), Given({}, 0, 0)}, {0, -1, -1, -1}, {}},
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.what);
@@ -226,7 +238,7 @@ TEST_F(Collected, LabelsNeverMakeOneCellStandForCardsThePicturesShowToDiffer) {
     for (const LabelProblem& p : r.problems) kinds.push_back(p.kind);
     EXPECT_EQ(kinds, t.problems);
   }
-  const Resolution unused = ResolveCorners(corners_, {{elsewhere, {}, 5}}, none);
+  const Resolution unused = ResolveCorners(corners_, {Given(elsewhere, {}, 5)}, none);
   EXPECT_EQ(unused.unused, std::vector<std::size_t>{0});
 
   // The strip of the jokers labelled reads the hand as labelled.
@@ -256,7 +268,7 @@ TEST_F(Collected, TheBanksOwnLookUpNamesCornersItKnows) {
   const CornerKey red{corners_.Corners()[1].two_colour_fingerprint,
                       corners_.Corners()[1].colour_fingerprint};
   const Resolution labelled =
-      ResolveCorners(corners_, {{red, {}, 0}}, BuildLearnedBank(Strip({{0, &kBlackJoker}})));
+      ResolveCorners(corners_, {Given(red, {}, 0)}, BuildLearnedBank(Strip({{0, &kBlackJoker}})));
   EXPECT_EQ(labelled.card, (std::vector<int>{-1, 0, -1, -1}));
 }
 

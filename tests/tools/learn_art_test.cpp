@@ -334,7 +334,9 @@ TEST_P(LearnArtFromProposals, NoProposalIsWrongAndTwoNamesMakeAStripThatConfuses
   EXPECT_NE(check.out.find(" frames, 0 mismatches"), std::string::npos) << check.out;
   EXPECT_NE(check.out.find(" right, 0 as another card, "), std::string::npos) << check.out;
   EXPECT_EQ(check.out.find("cards read: 0 right"), std::string::npos) << check.out;
-  if (learned_cards == kCardCount) EXPECT_EQ(check.exit_code, 0) << check.out;
+  if (learned_cards == kCardCount) {
+    EXPECT_EQ(check.exit_code, 0) << check.out;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arts, LearnArtFromProposals,
