@@ -4,10 +4,10 @@
 # our own, the release zip's among them (the zip is left in build/windows). Exits non-zero if
 # anything fails.
 #
-# The native tree is built first (the Windows tree is handed its tool), then the Windows tree.
-# The Wine tests spend their time waiting on windows, one at a time, so they run beside the rest:
-# the native tests, then the sanitizer tree's build and tests, which take the processors at a
-# lower priority. The Wine tests' output is kept in build/windows/wine-tests.log and printed when
+# The native tool is built first (the Windows tree is handed it), then the Windows tree. The Wine
+# tests spend their time waiting on windows, one at a time, so they run beside the rest: the rest
+# of the native tree and its tests, then the sanitizer tree's build and tests, which take the
+# processors at a lower priority. The Wine tests' output is kept in build/windows/wine-tests.log and printed when
 # they end. At its end (also when a build fails) the run prints how its time was spent: each
 # step's start and end, counted from the start of the run.
 set -euo pipefail
@@ -54,8 +54,8 @@ trap finish EXIT
 
 step "set-up" bash scripts/setup.sh all
 
-step "native: build" bash scripts/build.sh native
 # The Windows tree's learn test compares vantrel-cli.exe with the native tool.
+step "native: the tool" bash scripts/build.sh native --target vantrel
 step "windows: build" bash scripts/build.sh windows \
   -DVANTREL_NATIVE_TOOL="$PWD/build/native/tools/vantrel/vantrel"
 step "windows: the release zip" cmake --build build/windows --target package
@@ -78,6 +78,8 @@ echo "== windows: tests, beside the native and sanitizer trees' steps (output in
 wine_tests=$!
 
 status=0
+echo "== native: build" >&2
+step "native: build" nice bash scripts/build.sh native
 echo "== native: tests" >&2
 step "native: tests" nice ctest --test-dir build/native --output-on-failure -j "$(nproc)" \
   --timeout 900 || status=1

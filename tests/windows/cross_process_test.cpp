@@ -58,8 +58,10 @@ TEST_F(CrossProcess, AttachesPlacesTheOverlayAndWatchesTheStampedLogo) {
 
   ASSERT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout))
       << "the logo's centre at LogoProbe is not black";
-  // The logo lies at LogoPos: the pixels left of and above its 17 x 17 square are the game's.
-  EXPECT_NE(WindowPixel(game, kLogoX - 1, kLogoProbeY), kBlack);
+  // The logo lies at LogoPos: the pixels left of and above its 17 x 17 square are the game's
+  // (once the game's first frame has reached the pixels another process reads).
+  EXPECT_TRUE(WaitUntil([&] { return WindowPixel(game, kLogoX - 1, kLogoProbeY) != kBlack; },
+                        kReactTimeout));
 
   // Something paints over the logo: the watch stamps it again.
   PaintOver(game, kLogoX, kLogoY, 17, 17);
