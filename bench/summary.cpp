@@ -25,6 +25,8 @@ constexpr Figure kFigures[] = {
     {kTableReadStep, kCopyTableReadRegions},
     {kDrawUnseenRow, nullptr},
     {kPaintFrame, nullptr},
+    {kProposeCards64Deals, nullptr},
+    {kProposeCardsFirstDeal, nullptr},
 };
 
 struct Goal {

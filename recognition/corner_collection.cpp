@@ -30,7 +30,7 @@ Bitmap SeenCorner::TwoColour() const {
 void CornerCollection::Add(const std::string& name, CaptureContext& picture,
                            std::span<const NamedRegion> regions) {
   const std::size_t index = pictures_.size();
-  SeenPicture seen{name, picture.Width()};
+  SeenPicture seen{name, picture.Width(), 0, 0, false, {}};
   // The row each group of regions is gathered into, once it holds a corner.
   std::map<int, std::size_t> group_rows;
   for (const NamedRegion& region : regions) {
@@ -46,7 +46,7 @@ void CornerCollection::Add(const std::string& name, CaptureContext& picture,
       row_index = it->second;
     } else {
       row_index = rows_.size();
-      rows_.push_back({index, {}, {}, {}});
+      rows_.push_back({index, region.kind, {}, {}, {}});
       if (region.row_group >= 0) group_rows[region.row_group] = row_index;
     }
     SeenRow& row = rows_[row_index];
