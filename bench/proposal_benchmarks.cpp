@@ -54,14 +54,16 @@ Collected Collect(int deals, bool name_colours) {
   return out;
 }
 
-void BenchPropose(benchmark::State& state, const Collected& collected, int least_named) {
-  if (collected.named != (least_named > 0 ? 2 : 0)) {
+// `names` cards named, at least `least_proposed` corners with a proposal.
+void BenchPropose(benchmark::State& state, const Collected& collected, int names,
+                  int least_proposed) {
+  if (collected.named != names) {
     state.SkipWithError("the cards to name are not in the first hand");
     return;
   }
-  int named = 0;
-  for (const Proposal& p : ProposeCards(collected.evidence)) named += p.card >= 0 || p.rank >= 0;
-  if (named < least_named) {
+  int proposed = 0;
+  for (const Proposal& p : ProposeCards(collected.evidence)) proposed += p.card >= 0 || p.rank >= 0;
+  if (proposed < least_proposed) {
     state.SkipWithError("the evidence names fewer corners than it should");
     return;
   }
@@ -74,11 +76,11 @@ void RegisterProposalBenchmarks() {
   // Collected once, on first use: painting thousands of frames is no part of the figure.
   benchmark::RegisterBenchmark(kProposeCards64Deals, [](benchmark::State& state) {
     static const Collected collected = Collect(64, false);
-    BenchPropose(state, collected, 52);
+    BenchPropose(state, collected, 0, 52);
   })->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(kProposeCardsFirstDeal, [](benchmark::State& state) {
     static const Collected collected = Collect(1, true);
-    BenchPropose(state, collected, 2);
+    BenchPropose(state, collected, 2, 2);
   })->Unit(benchmark::kMillisecond);
 }
 
