@@ -11,6 +11,7 @@
 #include "recognition/card_row_reader.h"
 #include "resources/table_pictures.h"
 #include "simulator/random.h"
+#include "tools/sim_replay/read_back.h"
 #include "tracking/table_geometry.h"
 
 namespace vantrel::bench {
@@ -53,10 +54,10 @@ void Require(bool ok, const std::string& what) {
   if (!ok) throw std::runtime_error("bench pictures: " + what);
 }
 
-void RequireRow(const BenchWorld& w, const Bitmap& frame, const Rect& region,
+void RequireRow(const TemplateBank& bank, const Bitmap& frame, const Rect& region,
                 const CodeList& expected, const std::string& what) {
   StillImageContext context(frame);
-  const CodeList row = ReadCardRow(context, w.bank, region);
+  const CodeList row = ReadCardRow(context, bank, region);
   Require(row == expected, what + " reads as " + row.CommaText() + ", not " + expected.CommaText());
 }
 
@@ -88,17 +89,24 @@ BenchWorld::BenchWorld()
       own_landlord_frame(painter.PaintWindow(own_landlord)),
       three_piles_frame(painter.PaintWindow(three_piles)),
       hand17(Codes(deal_start_left.hands[sim::kOwnSeat])),
-      hand20(Codes(own_landlord.hands[sim::kOwnSeat])) {
+      hand20(Codes(own_landlord.hands[sim::kOwnSeat])),
+      learned_bank(sim::CornerBank(LoadTablePictures(CardArt::kThird).cards)) {
+  TableState jokers = deal_start_left;
+  jokers.hands[sim::kOwnSeat] = {0, 1, 3, 7, 12, 16, 20, 25, 29, 33, 37, 41, 44, 46, 49, 51, 53};
+  learned_frame = sim::TablePainter(LoadTablePictures(CardArt::kThird)).PaintWindow(jokers);
+  learned_hand17 = Codes(jokers.hands[sim::kOwnSeat]);
+  Require(learned_bank.ColourRule, "the third art's strip is read by colour");
+  RequireRow(learned_bank, learned_frame, OwnHandRect, learned_hand17, "the hand with both jokers");
   Require(hand17.Count() == 17 && hand20.Count() == 20, "hand sizes");
-  RequireRow(*this, deal_start_left_frame, OwnHandRect, hand17, "the hand of 17");
-  RequireRow(*this, deal_start_right_frame, OwnHandRect,
+  RequireRow(bank, deal_start_left_frame, OwnHandRect, hand17, "the hand of 17");
+  RequireRow(bank, deal_start_right_frame, OwnHandRect,
              Codes(deal_start_right.hands[sim::kOwnSeat]), "the second deal's hand");
-  RequireRow(*this, own_landlord_frame, OwnHandRect, hand20, "the hand of 20");
+  RequireRow(bank, own_landlord_frame, OwnHandRect, hand20, "the hand of 20");
   RequireStack(deal_start_left_frame, LeftHandRect, 20, "the landlord's stack");
   RequireStack(deal_start_left_frame, RightHandRect, 17, "the right stack");
   const Rect piles[sim::kSeatCount] = {OwnPlayRect, RightPlayRect, LeftPlayRect};
   for (int seat = 0; seat < sim::kSeatCount; ++seat) {
-    RequireRow(*this, three_piles_frame, piles[seat], Codes(three_piles.areas[seat].cards),
+    RequireRow(bank, three_piles_frame, piles[seat], Codes(three_piles.areas[seat].cards),
                "pile " + std::to_string(seat));
   }
 }

@@ -41,6 +41,12 @@ struct BenchWorld {
   // The codes the own hand of each frame reads as, left to right.
   CodeList hand17;
   CodeList hand20;
+
+  // The third art, whose corners are all one shape under the two-colour rule, with the bank of a
+  // strip learned from its own corners (read by colour), and a hand of 17 holding both jokers.
+  TemplateBank learned_bank;
+  Bitmap learned_frame;
+  CodeList learned_hand17;
 };
 
 // The card codes of `cards`, in order.

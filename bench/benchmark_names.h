@@ -6,6 +6,8 @@ namespace vantrel::bench {
 // Our figures.
 inline constexpr char kMatchCardCell[] = "MatchCardCell";
 inline constexpr char kReadCardRow17[] = "ReadCardRow17";
+// The same with a learned strip in colour, on a row holding both jokers, alike but for colour.
+inline constexpr char kReadCardRow17Learned[] = "ReadCardRow17LearnedInColour";
 inline constexpr char kReadCardRow20[] = "ReadCardRow20";
 inline constexpr char kCountHandCards20[] = "CountHandCards20";
 inline constexpr char kDealStartStep[] = "DealStartStep";

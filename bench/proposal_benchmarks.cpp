@@ -11,6 +11,7 @@
 #include "bench/benchmarks.h"
 #include "capture/still_image_context.h"
 #include "recognition/card_proposals.h"
+#include "recognition/proposal_evidence.h"
 #include "resources/table_pictures.h"
 #include "simulator/game.h"
 #include "tracking/face_up_regions.h"
@@ -30,7 +31,7 @@ struct Collected {
 Collected Collect(int deals, bool name_colours) {
   const sim::TablePainter painter(LoadTablePictures(CardArt::kSecond));
   CornerCollection collection;
-  std::vector<int> known;
+  std::vector<ProposalEvidence::Named> named;
   Bitmap window;
   for (const sim::Frame& f : sim::PlayDeals(kSeed, deals)) {
     const bool start = f.event.kind == sim::EventKind::kReveal;
@@ -41,15 +42,14 @@ Collected Collect(int deals, bool name_colours) {
     collection.Add("frame", picture, kFaceUpRegions);
     if (!start || !name_colours || rows != 0) continue;
     const auto& hand = f.table.hands[sim::kOwnSeat];
-    known.assign(collection.Corners().size(), -1);
     for (const bool red : {true, false})
       for (std::size_t i = 0; i < hand.size(); ++i)
         if (hand[i] >= 2 && IsRedKind(PokeTable[hand[i]].kind) == red) {
-          known[collection.Rows()[0].corners[i]] = hand[i];
+          named.push_back({static_cast<int>(collection.Rows()[0].corners[i]), hand[i]});
           break;
         }
   }
-  Collected out{EvidenceOf(collection, known), 0};
+  Collected out{CollectedEvidence(collection, named), 0};
   out.named = static_cast<int>(out.evidence.named.size());
   return out;
 }

@@ -13,15 +13,15 @@
 namespace vantrel::bench {
 namespace {
 
-void BenchReadCardRow(benchmark::State& state, const BenchWorld& world, const Bitmap& frame,
+void BenchReadCardRow(benchmark::State& state, const TemplateBank& bank, const Bitmap& frame,
                       const CodeList& expected) {
   StillImageContext context(frame);
-  if (ReadCardRow(context, world.bank, OwnHandRect) != expected) {
+  if (ReadCardRow(context, bank, OwnHandRect) != expected) {
     state.SkipWithError("the own hand does not read as painted");
     return;
   }
   for (auto _ : state) {
-    CodeList row = ReadCardRow(context, world.bank, OwnHandRect);
+    CodeList row = ReadCardRow(context, bank, OwnHandRect);
     benchmark::DoNotOptimize(row);
   }
 }
@@ -49,11 +49,15 @@ void RegisterRecognitionBenchmarks(BenchWorld& world) {
   })->Unit(benchmark::kNanosecond);
 
   benchmark::RegisterBenchmark(kReadCardRow17, [&world](benchmark::State& state) {
-    BenchReadCardRow(state, world, world.deal_start_left_frame, world.hand17);
+    BenchReadCardRow(state, world.bank, world.deal_start_left_frame, world.hand17);
+  })->Unit(benchmark::kMicrosecond);
+
+  benchmark::RegisterBenchmark(kReadCardRow17Learned, [&world](benchmark::State& state) {
+    BenchReadCardRow(state, world.learned_bank, world.learned_frame, world.learned_hand17);
   })->Unit(benchmark::kMicrosecond);
 
   benchmark::RegisterBenchmark(kReadCardRow20, [&world](benchmark::State& state) {
-    BenchReadCardRow(state, world, world.own_landlord_frame, world.hand20);
+    BenchReadCardRow(state, world.bank, world.own_landlord_frame, world.hand20);
   })->Unit(benchmark::kMicrosecond);
 
   benchmark::RegisterBenchmark(kCountHandCards20, [&world](benchmark::State& state) {

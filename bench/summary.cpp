@@ -18,6 +18,7 @@ struct Figure {
 constexpr Figure kFigures[] = {
     {kMatchCardCell, nullptr},
     {kReadCardRow17, kCopyOwnHandRect},
+    {kReadCardRow17Learned, kCopyOwnHandRect},
     {kReadCardRow20, kCopyOwnHandRect},
     {kCountHandCards20, kCopyLeftHandRect},
     {kDealStartStep, kCopyDealStartRegions},
@@ -39,6 +40,8 @@ struct Goal {
 
 constexpr Goal kGoals[] = {
     {"a row of 17 within 2x the copy of its region", kReadCardRow17, kCopyOwnHandRect, true, 2.0},
+    {"a row of 17 with a learned strip in colour within 2x the built-in strip's",
+     kReadCardRow17Learned, kReadCardRow17, true, 2.0},
     {"a deal start's reading within 2x the copies of its regions", kDealStartReading,
      kCopyDealStartRegions, true, 2.0},
     {"a row of 17 at least 1000x ahead of template matching", kReadCardRow17,

@@ -1,10 +1,11 @@
 // ParseLabelFile on the bytes as labels.txt, as a player may leave it: any bytes, any line ends,
-// any length. It must never throw, give only cards of the catalogue (or -1 for "??"), lines in
-// file order and before any fault, and what it read must read back the same once written out
-// again by FormatLabels.
+// any length. It must never throw, give only cards of the catalogue (or -1 for "??" and for a
+// rank alone, "10x?"), a proposal ("AS?") as its name, lines in file order and before any fault,
+// and what it read must read back the same once written out again by FormatLabels.
 #include <string_view>
 
 #include "fuzz/fuzz_targets.h"
+#include "recognition/card_names.h"
 #include "recognition/label_file.h"
 #include "recognition/poke_table.h"
 
@@ -18,7 +19,10 @@ void FuzzLabelFile(Input data) {
   for (const ReadLabel& label : file.labels) {
     FuzzCheck(label.line > last, "labels out of file order");
     FuzzCheck(label.card >= -1 && label.card < kCardCount, "a card outside the catalogue");
-    FuzzCheck((label.card == -1) == (label.label == "??"), "a card for ??, or none for a name");
+    FuzzCheck((label.card == -1) == (label.label == "??" || IsRankAlone(label.label)),
+              "a card for ?? or a rank alone, or none for a name");
+    FuzzCheck(label.card == -1 || label.card == ParseCardName(AcceptedName(label.label)),
+              "a proposal read as another card than its name");
     FuzzCheck(!label.label.empty() && label.label.find_first_of(" \t\r\n#") == std::string::npos,
               "a label that is not one word");
     last = label.line;

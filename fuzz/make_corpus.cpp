@@ -317,7 +317,8 @@ void TrackerCorpus(const fs::path& dir, const std::vector<sim::Frame>& frames) {
 }
 
 // labels.txt as the tool writes it, in both fingerprint forms, and as a player may leave it:
-// names in each form, a byte-order mark, CR line ends, notes and blank lines, and a damaged line.
+// names in each form, a byte-order mark, CR line ends, notes and blank lines, a damaged line, and
+// proposals.
 void LabelCorpus(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);
   const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
@@ -330,6 +331,12 @@ void LabelCorpus(const std::filesystem::path& dir) {
              "# a note of the player's own\n3 ed9ee5de/7f00aa01 \xE5\xB0\x8F\xE7\x8E\x8B\n"
              "4 d64e066d ?? # back\n5 00000001 10h\n"));
   Write(dir / "damaged.txt", text("1 10643fb3 AS\n2 ed9ee5de/ KS\n3 00000002 QS\n"));
+  // Proposals as the tool writes them: a card with "?", a rank alone, a joker not told apart.
+  Write(dir / "proposed.txt", text("1 10643fb3 AS? # frame-0002.png OwnHandRect card 1\n"
+                                   "2 ed9ee5de/0a1b2c3d BJ? # frame-0002.png OwnHandRect card 2\n"
+                                   "3 ed9ee5de/7f00aa01 \xE7\x8E\x8Bx? # BottomRect1 card 1\n"
+                                   "4 d64e066d 10x? # note\n5 00000001 10H?\n6 00000002 ax?\n"
+                                   "7 00000003 ?? # back\n"));
 }
 
 }  // namespace

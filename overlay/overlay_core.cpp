@@ -11,7 +11,7 @@ OverlayCore::OverlayCore(CaptureContext& context, const ProgramPictures& picture
       pictures_(pictures),
       surface_(screen_width, pictures.imgBG),
       renderer_(surface_, pictures.imgPokeBmp, lasting.renderer, deal_, lasting.tracker),
-      tracker_(context, bank, deal_, lasting.tracker, *this, probes_) {}
+      tracker_(context, bank, deal_, lasting.tracker, *this, probes_, &lasting.corners) {}
 
 void OverlayCore::FormShow() {
   const int w = context_.Width();

@@ -21,6 +21,7 @@
 #include "overlay/renderer.h"
 #include "overlay/surface.h"
 #include "recognition/fingerprint.h"
+#include "recognition/unknown_corner_collector.h"
 #include "resources/program_pictures.h"
 #include "tracking/deal_tracker.h"
 #include "tracking/table_geometry.h"
@@ -32,6 +33,8 @@ namespace vantrel {
 struct LastingState {
   ProgramTrackerState tracker;
   RendererMemory renderer;
+  // The corners of the player's card art that the bank does not know, to be learned.
+  UnknownCornerCollector corners;
 };
 
 class OverlayCore final : private TrackerDrawing {

@@ -17,6 +17,8 @@
 namespace vantrel {
 namespace {
 
+using RowKind = ProposalEvidence::RowKind;
+
 // Groups the corners whose shapes are equal, skipping empty shapes.
 std::vector<std::vector<int>> GroupsOfEqual(const std::vector<const CornerShape*>& shapes) {
   std::vector<std::vector<int>> groups;
@@ -108,19 +110,6 @@ std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence) {
     break;
   }
   return proposals;
-}
-
-ProposalEvidence EvidenceOf(const CornerCollection& collection, const std::vector<int>& known) {
-  ProposalEvidence evidence;
-  for (const SeenCorner& corner : collection.Corners())
-    evidence.corners.push_back(
-        {corner.two_colour_fingerprint, corner.colour_fingerprint, corner.colour});
-  for (const SeenRow& row : collection.Rows())
-    evidence.rows.push_back({row.kind, {row.corners.begin(), row.corners.end()}});
-  for (std::size_t c = 0; c < known.size() && c < evidence.corners.size(); ++c)
-    if (known[c] >= 0 && known[c] < kCardCount)
-      evidence.named.push_back({static_cast<int>(c), known[c]});
-  return evidence;
 }
 
 std::string ProposalName(const Proposal& proposal) {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
-#include "recognition/corner_collection.h"
 #include "recognition/display_order.h"
 
 namespace vantrel {
@@ -25,6 +24,12 @@ struct ProposalEvidence {
     std::uint32_t fingerprint = 0;         // of its two-colour form
     std::uint32_t colour_fingerprint = 0;  // of its colours
     Bitmap cell;                           // 20 x 30
+  };
+
+  enum class RowKind {
+    kOwnHand,  // the own hand as the client sorts it
+    kPile,     // the cards of one play
+    kBottom,   // the bottom cards, face up, read together
   };
 
   // One row of cards as one picture showed it.
@@ -53,11 +58,6 @@ struct Proposal {
 // a corner seen twice in one row (cards drawn alike, or backs) gets nothing, and so does every
 // corner when the evidence contradicts itself.
 std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence);
-
-// The evidence of collected corners: the collection's corners and rows, and as named the corners
-// `known` gives a card (by corner: a card 0..53, or -1), as the player's labels and the template
-// bank name them.
-ProposalEvidence EvidenceOf(const CornerCollection& collection, const std::vector<int>& known);
 
 // The proposal as labels.txt writes it: the card's short name and "?" ("AS?", "10H?", "BJ?"), a
 // rank alone as the rank, "x" and "?" ("10x?", "Ax?", "王x?" for a joker not told big from

@@ -109,20 +109,13 @@ class Capture {
       row.fill(kWhite);
       return row;
     }();
-    std::uint32_t reg = 0xFFFFFFFF;
+    Colour beyond[kCellHeight][kCellWidth];
+    std::array<const Colour*, kCellHeight> rows;
     for (int r = 0; r < kCellHeight; ++r) {
-      Colour beyond[kCellWidth];
-      const Colour* row =
-          y + r < 0 || y + r >= pixels_.Height() ? white_row.data() : CellRow(x, y + r, beyond);
-      if (r == 0) {
-        // Pixel (0, 0) counts as black.
-        if (row != beyond) std::copy_n(row, kCellWidth, beyond);
-        beyond[0] = kBlack;
-        row = beyond;
-      }
-      FoldColourRow(row, reg);
+      rows[r] =
+          y + r < 0 || y + r >= pixels_.Height() ? white_row.data() : CellRow(x, y + r, beyond[r]);
     }
-    return ~reg;
+    return ColourFingerprintOfRows(rows);
   }
 
   // The cell itself in its colours, white beyond the capture, pixel (0, 0) black.
@@ -197,15 +190,27 @@ bool WalkRow(const Capture& p, Cut&& cut) {
 
 }  // namespace
 
-CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Rect& region) {
+CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Rect& region,
+                     UnknownCorners* unknown) {
   const Capture p(context, region);
   CodeList codes;
   CellForm form = White().form;
-  WalkRow(p, [&](int x, int y) {
-    const int card =
-        bank.Find(p.CellFingerprint(x, y, form), [&] { return p.CellColourFingerprint(x, y); });
+  const std::size_t kept = unknown ? unknown->corners.size() : 0;
+  const bool found = WalkRow(p, [&](int x, int y) {
+    const std::uint32_t fingerprint = p.CellFingerprint(x, y, form);
+    const int card = bank.Find(fingerprint, [&] { return p.CellColourFingerprint(x, y); });
+    if (card < 0 && unknown) {
+      unknown->positions.push_back(codes.Count());
+      unknown->corners.push_back({p.Cell(x, y), fingerprint, p.CellColourFingerprint(x, y),
+                                  Point{region.Left + x, region.Top + y}});
+    }
     codes.Append(CodeOf(card));
   });
+  // The one cell cut where no edge column is stands on no card.
+  if (!found && unknown) {
+    unknown->positions.erase(unknown->positions.begin() + kept, unknown->positions.end());
+    unknown->corners.erase(unknown->corners.begin() + kept, unknown->corners.end());
+  }
   return codes;
 }
 

@@ -18,10 +18,6 @@
 
 namespace vantrel {
 
-// The codes of the cards in `region`, left to right, "-1" for a corner that matches no template.
-// Never empty: a region without cards gives the single code "-1".
-CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Rect& region);
-
 // A card corner as the row reader cuts it.
 struct CardCorner {
   Bitmap cell;                       // 20 x 30 in its colours, pixel (0, 0) black
@@ -29,6 +25,19 @@ struct CardCorner {
   std::uint32_t colour_fingerprint;  // its colour fingerprint
   Point at;                          // the cell's top-left corner in window coordinates
 };
+
+// The corners of a row that matched no template, each with its position in the row (from 0).
+struct UnknownCorners {
+  std::vector<std::size_t> positions;
+  std::vector<CardCorner> corners;
+};
+
+// The codes of the cards in `region`, left to right, "-1" for a corner that matches no template.
+// Never empty: a region without cards gives the single code "-1". With `unknown`, the corners
+// that gave "-1" are added to it from the same capture (none for a region without cards); a row
+// whose corners all match costs nothing more.
+CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Rect& region,
+                     UnknownCorners* unknown = nullptr);
 
 // The corners ReadCardRow reads in `region`, left to right, one per code it would give; none
 // when the region has no edge column (where ReadCardRow gives its single "-1").

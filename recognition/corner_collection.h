@@ -25,20 +25,20 @@
 
 namespace vantrel {
 
-// What a row of corners shows, which is what it tells of their cards.
-enum class RowKind {
-  kPile,     // the cards of one play
-  kOwnHand,  // the own hand, sorted by the client
-  kBottom,   // the bottom cards, read together
+// What the cards of a region are to the game: what their order and company tell of them.
+enum class RegionKind {
+  kPile,     // one play's cards
+  kOwnHand,  // the own hand, as the client sorts it
+  kBottom,   // a bottom card, face up
 };
 
 // A region the row reader's walk is run on, with the name a player reads ("OwnHandRect").
 struct NamedRegion {
   const char* name;
   Rect rect;
+  RegionKind kind = RegionKind::kPile;
   // Regions of one group form one row together: the three bottom cards, each read on its own.
   int row_group = -1;
-  RowKind kind = RowKind::kPile;
 };
 
 // The two fingerprints that tell corners apart, as labels.txt names them. A key without a colour
@@ -68,10 +68,10 @@ struct SeenCorner {
 // One row of corners: one region of one picture, or a group of regions read together.
 struct SeenRow {
   std::size_t picture = 0;
-  RowKind kind = RowKind::kPile;       // its first region's
-  std::vector<const char*> regions;    // the regions it was read in, each once
-  std::vector<std::size_t> corners;    // the corners, left to right (and region after region)
-  std::vector<const char*> region_of;  // per corner of the row, its region
+  RegionKind kind = RegionKind::kPile;  // its first region's
+  std::vector<const char*> regions;     // the regions it was read in, each once
+  std::vector<std::size_t> corners;     // the corners, left to right (and region after region)
+  std::vector<const char*> region_of;   // per corner of the row, its region
 };
 
 // What one picture showed the collection.

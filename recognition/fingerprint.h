@@ -58,8 +58,9 @@ std::uint32_t GetCardFingerprint(Bitmap& image);
 // bytes of colour, rows from y = 0 down, each from x = 0 to the right, each pixel as red, green,
 // blue; pixel (0, 0) taken as black and pixels beyond the image as white.
 std::uint32_t GetColourFingerprint(const Bitmap& image);
-// One row of a cell folded into a colour fingerprint's CRC register: kCellWidth pixels.
-void FoldColourRow(const Colour* row, std::uint32_t& reg);
+// The same of a cell given as its rows, top row first, each of kCellWidth pixels (pixel (0, 0)
+// taken as black whatever the top row holds there).
+std::uint32_t ColourFingerprintOfRows(const std::array<const Colour*, kCellHeight>& rows);
 
 // The card index whose templates the cell matches, the first one that does, or -1. The cell's
 // pixel (0, 0) is made black first, and the cell is left two-coloured.

@@ -56,6 +56,17 @@ bool IsNumber(const std::string& text) {
 
 }  // namespace
 
+std::string_view AcceptedName(std::string_view label) {
+  if (label.size() > 1 && label.back() == '?' && label != "??") label.remove_suffix(1);
+  return label;
+}
+
+bool IsRankAlone(std::string_view label) {
+  if (label.size() < 3 || !label.ends_with("x?")) return false;
+  const std::string rank(label.substr(0, label.size() - 2));
+  return rank == "\xE7\x8E\x8B" || ParseCardName(rank + "S") >= 0;
+}
+
 std::string FormatLabels(const std::vector<LabelLine>& lines) {
   std::string text;
   for (const LabelLine& line : lines) {
@@ -88,8 +99,8 @@ LabelFile ParseLabelFile(std::string_view text) {
           "digits, or two such joined by '/'";
       return file;
     }
-    if (label != "??") {
-      read.card = ParseCardName(label);
+    if (label != "??" && !IsRankAlone(label)) {
+      read.card = ParseCardName(AcceptedName(label));
       if (read.card < 0) {
         file.fault_line = number;
         file.fault = "unknown card name '" + label + "' (vantrel learn --help lists them)";

@@ -3,7 +3,9 @@
 // The number is the player's guide only; the fingerprint is what the label belongs to: the
 // corner's two-colour fingerprint as 8 lower-case hex digits, or, where another corner has the
 // same shape, that and its colour fingerprint joined by '/' ("ed9ee5de/0a1b2c3d"). LABEL is a
-// card's code or name, or "??" for none; the rest after '#' is a note that is not read. Files
+// card's code or name, or "??" for none; a name followed by '?' ("AS?") is a proposal, which reads
+// as the name, and a rank alone ("10x?", "王x?") is no card and reads as "??". The rest after '#'
+// is a note that is not read. Files
 // written before colour fingerprints came in have the plain form only and still read.
 #pragma once
 
@@ -24,6 +26,11 @@ struct LabelLine {
   std::string where;  // "frame-0002.png OwnHandRect card 3", and any note
 };
 
+// The name a label gives: the label without a proposal's '?'.
+std::string_view AcceptedName(std::string_view label);
+// Whether the label is a proposal of a rank alone, rank and "x?": no card.
+bool IsRankAlone(std::string_view label);
+
 // The text of labels.txt.
 std::string FormatLabels(const std::vector<LabelLine>& lines);
 
@@ -31,7 +38,7 @@ std::string FormatLabels(const std::vector<LabelLine>& lines);
 struct ReadLabel {
   int line = 0;
   CornerKey key;
-  std::string label;
+  std::string label;  // as written
   int card = -1;
 };
 

@@ -63,13 +63,15 @@ zip=$(ls -t build/windows/Vantrel-*-win64.zip | head -n 1)
 echo "== $zip: $(stat -c %s "$zip") bytes, holding:" >&2
 unzip -l "$zip" >&2
 
-# Wine: a prefix of our own, one wineserver kept alive for its whole run, and an X server; one test
+# Wine: a prefix of our own, one wineserver kept alive for its whole run, and an X server on the
+# first free display from :90 to :120 (VANTREL_DISPLAYS="FIRST LAST" gives another range); one test
 # at a time, since the window tests look for each other's windows on one desktop.
+read -r first_display last_display <<<"${VANTREL_DISPLAYS:-90 120}"
 echo "== windows: tests, beside the native and sanitizer trees' steps (output in $wine_log)" >&2
 (
   source scripts/wine_session.sh
   from=$(date +%s)
-  start_wine_session "$PWD/build/wineprefix" 90 120
+  start_wine_session "$PWD/build/wineprefix" "$first_display" "$last_display"
   echo "$((from - started)) $(($(date +%s) - started)) Wine session" >>"$times"
   step "windows: tests" ctest --test-dir build/windows --output-on-failure -j 1 --timeout 900
 ) >"$wine_log" 2>&1 &

@@ -1,4 +1,5 @@
-// The learned strip when its file was read and serves, else the built-in one, with the hint.
+// The learned strip when its file was read and serves, else the built-in one, with its part of
+// the tray hint.
 #include "shell/template_choice.h"
 
 #include "recognition/template_strip.h"
@@ -32,16 +33,16 @@ TemplateChoice ChooseTemplateStrip(const StripFile& file, Bitmap built_in) {
     LoadedStrip loaded = LoadTemplateStrip(file.bytes);
     if (loaded.fault.empty()) {
       choice.strip = std::move(loaded.strip);
-      choice.hint = "Vantrel\uFF1A" + name;
+      choice.hint_part = name;
       choice.learned = true;
       return choice;
     }
     fault = loaded.fault;
   }
   choice.strip = std::move(built_in);
-  choice.hint = file.found == StripFile::Found::kNone
-                    ? "Vantrel"
-                    : "Vantrel\uFF1A" + name + " 无法使用\uFF08" + fault + "\uFF09";
+  if (file.found != StripFile::Found::kNone) {
+    choice.hint_part = name + " 无法使用\uFF08" + fault + "\uFF09";
+  }
   return choice;
 }
 

@@ -1,8 +1,9 @@
 // Which template strip the program recognises cards with, chosen once at start-up: the strip a
 // player has learned, "vantrel-cards.bmp" in a given folder (the program's own), when that file
 // is there and serves; otherwise the built-in strip. The tray icon's hint says which it is, and
-// why a learned strip that is there was refused. Reading the file is the platform's (the
-// program's own file calls, win32/win32_files.h); what was read decides here.
+// why a learned strip that is there was refused (its part of the hint, shell/tray_hint.h).
+// Reading the file is the platform's (the program's own file calls, win32/win32_files.h); what
+// was read decides here.
 #pragma once
 
 #include <cstdint>
@@ -34,9 +35,10 @@ struct StripFile {
 
 struct TemplateChoice {
   Bitmap strip;
-  // UTF-8: "Vantrel" with the built-in strip, "Vantrel：vantrel-cards.bmp" with a learned one,
-  // "Vantrel：vantrel-cards.bmp 无法使用（REASON）" when the file is there but refused.
-  std::string hint;
+  // The strip's part of the tray hint, UTF-8: nothing with the built-in strip,
+  // "vantrel-cards.bmp" with a learned one, "vantrel-cards.bmp 无法使用（REASON）" when the file is
+  // there but refused.
+  std::string hint_part;
   bool learned = false;
 };
 

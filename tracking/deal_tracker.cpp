@@ -23,13 +23,15 @@ int LandlordFromHandSizes(int left_hand_size, int right_hand_size) {
 
 DealTracker::DealTracker(CaptureContext& context, const TemplateBank& bank,
                          OverlayTrackerState& deal, ProgramTrackerState& lasting,
-                         TrackerDrawing& drawing, const ProbePoints& probes)
+                         TrackerDrawing& drawing, const ProbePoints& probes,
+                         UnknownCornerCollector* collector)
     : context_(context),
       bank_(bank),
       deal_(deal),
       lasting_(lasting),
       drawing_(drawing),
-      probes_(probes) {}
+      probes_(probes),
+      collector_(collector) {}
 
 bool DealTracker::IsBlackAt(int x, int y) {
   return context_.ReadPixel(x, y) == kBlack;
@@ -58,13 +60,26 @@ void DealTracker::DealStart() {
   lasting_.RightHandSize = CountHandCards(context_, RightHandRect);
   lasting_.LandlordSeat = LandlordFromHandSizes(lasting_.LeftHandSize, lasting_.RightHandSize);
   for (int i = 0; i < kCardCount; ++i) deal_.UnseenList.Append(CardCode(i));
+  if (collector_) collector_->BeginDeal();
   ScanOwnHand();
   const Rect* bottom_rects[3] = {&BottomRect1, &BottomRect2, &BottomRect3};
+  // The three bottom cards are one row of the evidence, each read on its own.
+  UnknownCorners bottom_unknown;
+  std::size_t bottom_length = 0;
   for (int k = 1; k <= 3; ++k) {
-    const CodeList row = ReadCardRow(context_, bank_, *bottom_rects[k - 1]);
+    UnknownCorners unknown;
+    const CodeList row =
+        ReadCardRow(context_, bank_, *bottom_rects[k - 1], collector_ ? &unknown : nullptr);
+    for (std::size_t i = 0; i < unknown.corners.size(); ++i) {
+      bottom_unknown.positions.push_back(bottom_length + unknown.positions[i]);
+      bottom_unknown.corners.push_back(std::move(unknown.corners[i]));
+    }
+    bottom_length += row.Count();
     // The row reader never returns an empty row; the fallback only keeps an empty one harmless.
     lasting_.BottomCard(k) = row.Count() > 0 ? row[0] : CardCode(-1);
   }
+  if (collector_)
+    collector_->AddRow(ProposalEvidence::RowKind::kBottom, bottom_length, bottom_unknown);
   for (int i = 0; i < lasting_.LeftHandSize; ++i) {
     drawing_.DrawCardCell(-1, CellMode::Back, CellX(i), kLeftRowTop);
   }
@@ -95,14 +110,22 @@ void DealTracker::TakeOffUnseen(const CodeList& codes) {
   }
 }
 
+CodeList DealTracker::ReadRow(const Rect& region, ProposalEvidence::RowKind kind) {
+  if (!collector_) return ReadCardRow(context_, bank_, region);
+  UnknownCorners unknown;
+  CodeList row = ReadCardRow(context_, bank_, region, &unknown);
+  collector_->AddRow(kind, row.Count(), unknown);
+  return row;
+}
+
 void DealTracker::ScanOwnHand() {
-  TakeOffUnseen(ReadCardRow(context_, bank_, OwnHandRect));
+  TakeOffUnseen(ReadRow(OwnHandRect, ProposalEvidence::RowKind::kOwnHand));
   drawing_.DrawUnseenRow();
 }
 
 CodeList DealTracker::ScanPlayedArea(Point probe, const Rect& region) {
   if (!IsBlackAt(probe.x, probe.y)) return {};
-  CodeList row = ReadCardRow(context_, bank_, region);
+  CodeList row = ReadRow(region, ProposalEvidence::RowKind::kPile);
   TakeOffUnseen(row);
   return row;
 }

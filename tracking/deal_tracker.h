@@ -6,13 +6,15 @@
 // Step() once. Everything the step needs is lent at construction and must outlive the tracker:
 // the capture context (pixel reads and region captures of the game window), the template bank,
 // both parts of the tracker state, the drawing, and the probe points, which the overlay sets each
-// time it is shown (the tracker reads them through the reference at every step).
+// time it is shown (the tracker reads them through the reference at every step). A collector,
+// when lent, is handed every row read that held a corner the bank does not know.
 #pragma once
 
 #include "capture/capture_context.h"
 #include "graphics/geometry.h"
 #include "recognition/code_list.h"
 #include "recognition/fingerprint.h"
+#include "recognition/unknown_corner_collector.h"
 #include "tracking/table_geometry.h"
 #include "tracking/tracker_drawing.h"
 #include "tracking/tracker_state.h"
@@ -29,7 +31,8 @@ int LandlordFromHandSizes(int left_hand_size, int right_hand_size);
 class DealTracker {
  public:
   DealTracker(CaptureContext& context, const TemplateBank& bank, OverlayTrackerState& deal,
-              ProgramTrackerState& lasting, TrackerDrawing& drawing, const ProbePoints& probes);
+              ProgramTrackerState& lasting, TrackerDrawing& drawing, const ProbePoints& probes,
+              UnknownCornerCollector* collector = nullptr);
 
   // One tracker step (the body of tmrWatchCardTimer after its timer is disabled).
   void Step();
@@ -47,6 +50,8 @@ class DealTracker {
  private:
   bool IsBlackAt(int x, int y);
   void TakeOffUnseen(const CodeList& codes);
+  // ReadCardRow, the row's unknown corners handed to the collector as a row of `kind`.
+  CodeList ReadRow(const Rect& region, ProposalEvidence::RowKind kind);
 
   CaptureContext& context_;
   const TemplateBank& bank_;
@@ -54,6 +59,7 @@ class DealTracker {
   ProgramTrackerState& lasting_;
   TrackerDrawing& drawing_;
   const ProbePoints& probes_;
+  UnknownCornerCollector* collector_;
 };
 
 }  // namespace vantrel

@@ -11,13 +11,13 @@ namespace vantrel {
 inline constexpr int kBottomRowGroup = 0;
 
 inline constexpr NamedRegion kFaceUpRegions[] = {
-    {"OwnHandRect", OwnHandRect, -1, RowKind::kOwnHand},
-    {"LeftPlayRect", LeftPlayRect, -1, RowKind::kPile},
-    {"RightPlayRect", RightPlayRect, -1, RowKind::kPile},
-    {"OwnPlayRect", OwnPlayRect, -1, RowKind::kPile},
-    {"BottomRect1", BottomRect1, kBottomRowGroup, RowKind::kBottom},
-    {"BottomRect2", BottomRect2, kBottomRowGroup, RowKind::kBottom},
-    {"BottomRect3", BottomRect3, kBottomRowGroup, RowKind::kBottom},
+    {"OwnHandRect", OwnHandRect, RegionKind::kOwnHand},
+    {"LeftPlayRect", LeftPlayRect},
+    {"RightPlayRect", RightPlayRect},
+    {"OwnPlayRect", OwnPlayRect},
+    {"BottomRect1", BottomRect1, RegionKind::kBottom, kBottomRowGroup},
+    {"BottomRect2", BottomRect2, RegionKind::kBottom, kBottomRowGroup},
+    {"BottomRect3", BottomRect3, RegionKind::kBottom, kBottomRowGroup},
 };
 
 }  // namespace vantrel

@@ -1,17 +1,30 @@
 // The main form: start-up, the poll, the hotkey, attachment, detachment and the exits.
 #include "win32/Main.h"
 
+#include <algorithm>
+
 #include "recognition/template_strip.h"
 #include "shell/template_choice.h"
+#include "shell/tray_hint.h"
 #include "tracking/table_geometry.h"
 #include "win32/win32_files.h"
 #include "win32/win32_folders.h"
 #include "win32/win32_form_window.h"
 #include "win32/win32_icon.h"
-#include "win32/win32_table_picture.h"
+#include "win32/win32_single_instance.h"
 #include "win32/win32_text.h"
 
 namespace vantrel {
+
+HWND FindGameWindow(const std::function<bool(HWND)>& skip) {
+  for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, nullptr, kGameCaption)) != nullptr;) {
+    if (!skip || !skip(w)) return w;
+  }
+  for (HWND w = nullptr; (w = FindWindowExA(nullptr, w, nullptr, kGameCaptionGbk)) != nullptr;) {
+    if (!skip || !skip(w)) return w;
+  }
+  return nullptr;
+}
 
 HWND HotKeyTarget(HWND under_pointer, HWND overlay) {
   if (under_pointer == nullptr) return nullptr;
@@ -26,11 +39,14 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
       folders_(std::move(folders)),
       calls_(std::move(calls)),
       dpi_(calls_.dpi != nullptr ? *calls_.dpi : system_dpi_),
+      picture_writer_(kTablePictureSavedMessage, calls_.write_table_picture),
       capture_(dpi_),
       TrayIcon(application) {
   window_.Reset(CreateFormWindow(*this, FormClass{kWindowClass}, 0, WS_OVERLAPPEDWINDOW, kCaption,
                                  CW_USEDEFAULT, CW_USEDEFAULT, 320, 240, nullptr));
   application_.SetMainWindow(window_.Get());
+  already_running_message_ = RegisterWindowMessageW(kAlreadyRunningMessageName);
+  AllowMessageFromLowerIntegrity(window_.Get(), already_running_message_, calls_.allow_message);
 
   pictures_ = LoadProgramPictures();
   // Read once, as the built-in strip is; FormCreate builds the bank from what was chosen.
@@ -39,17 +55,19 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
                           std::move(pictures_.imgTemplet));
   pictures_.imgTemplet = std::move(strip.strip);
   learned_strip_ = strip.learned;
+  strip_hint_part_ = std::move(strip.hint_part);
   pmTray.Add(kSaveTableCommand, L"\u4FDD\u5B58\u724C\u684C\u56FE\u7247",  // "保存牌桌图片"
              [this] { pmSaveTableClick(); });
   pmTray.SetEnabled(kSaveTableCommand, false);
   pmTray.Add(0, L"-");                                                   // N2
   pmTray.Add(kExitCommand, L"\u9000\u51FA", [this] { pmExitClick(); });  // pmExit, "退出"
 
-  TrayIcon.Hint = Utf16(strip.hint);
+  TrayIcon.Hint = TrayHint();
   TrayIcon.SetIcon(IconFromIcoFile(TrayIconFile()));
   TrayIcon.IconVisible = true;
   TrayIcon.PopupMenu = &pmTray;
   TrayIcon.LeftPopup = true;
+  TrayIcon.AllowMessage = calls_.allow_message;
   TrayIcon.OnStartup = [this](bool& ShowMainForm) { TrayIconStartup(ShowMainForm); };
   // A polite close of the tray's window from outside ends the program as "退出" does.
   TrayIcon.OnClose = [this] { pmExitClick(); };
@@ -64,7 +82,7 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
 TfrmMain::~TfrmMain() {
   // The members go in reverse order: the hotkey and its atom, the overlays (which refer to the
   // capture context, pictures and tray icon, all still there), the timer, the tray icon, the
-  // capture context, the window.
+  // capture context, the picture writer (waiting for a picture under way), the window.
   tmrCheckGameWin.SetEnabled(false);
 }
 
@@ -75,8 +93,16 @@ void TfrmMain::FormCreate() {
   HotKeyId = static_cast<int>(static_cast<unsigned>(atom)) - 0xC000;
   hotkey_ =
       HotKeyRegistration(window_.Get(), HotKeyId, kHotKeyModifiers, VK_F2, calls_.register_hotkey);
+  // Another program holds F2: it still works there, and the hint tells why it does nothing here.
+  hotkey_taken_ = !hotkey_.Registered();
+  if (hotkey_taken_) TrayIcon.SetHint(TrayHint());
   bank_ = learned_strip_ ? BuildLearnedBank(pictures_.imgTemplet)
                          : BuildTemplateBank(pictures_.imgTemplet);
+}
+
+std::wstring TfrmMain::TrayHint() const {
+  return Utf16(
+      ComposeTrayHint({strip_hint_part_, hotkey_taken_ ? kHotKeyTakenHint : std::string()}));
 }
 
 void TfrmMain::TrayIconStartup(bool& ShowMainForm) {
@@ -84,10 +110,15 @@ void TfrmMain::TrayIconStartup(bool& ShowMainForm) {
 }
 
 void TfrmMain::FormCloseQuery(bool& CanClose) {
+  closing_ = true;
   hotkey_.Reset();       // UnregisterHotKey
   hotkey_atom_.Reset();  // GlobalDeleteAtom(HotKeyId + 0xC000)
-  DestroyOverlayForm();
-  capture_.ReleaseCaptureContext();
+  // Inside an attachment (this query arrived while one of its calls waited), the attachment
+  // gives back the overlay and the capture context as it unwinds, seeing the program closing.
+  if (!attaching_) {
+    DestroyOverlayForm();
+    capture_.ReleaseCaptureContext();
+  }
   CanClose = true;
 }
 
@@ -98,14 +129,27 @@ void TfrmMain::Close() {
 }
 
 void TfrmMain::pmExitClick() {
+  closing_ = true;
   application_.Terminate();
 }
 
 void TfrmMain::tmrCheckGameWinTimer() {
-  const HWND found = FindWindowW(nullptr, kGameCaption);
-  if (found != nullptr) {
+  if (closing_) return;
+  if (FindGameWindow() != nullptr) {
     if (Attached) return;
-    ShowWindow(found, SW_SHOWNORMAL);
+    // A window that refused the strip is left alone; another with the caption may still take it.
+    const HWND found = FindGameWindow([this](HWND w) { return Told(w); });
+    if (found == nullptr) return;
+    // A minimised window's rectangle is a caption's width, a maximised one's the screen's, and a
+    // window not shown yet may still be moved and sized: the overlay is placed only once the
+    // window is shown at its normal size, at a later poll.
+    if (!IsWindowVisible(found) || IsIconic(found) || IsZoomed(found)) {
+      AskForRestore(found);
+      return;
+    }
+    // The asynchronous form: ShowWindow would wait for the game's thread, which may be busy
+    // loading.
+    ShowWindowAsync(found, SW_SHOWNORMAL);
     RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     SetAttached(true);
     AttachToGameWindow(found);
@@ -115,16 +159,55 @@ void TfrmMain::tmrCheckGameWinTimer() {
   SetAttached(false);
 }
 
+void TfrmMain::AskForRestore(HWND window) {
+  const ULONGLONG now = GetTickCount64();
+  // Asked again now and then, not at every poll: a game that is busy would find a pile of the
+  // same request when it comes back.
+  if (window == restore_asked_ && now - restore_asked_at_ < kRestoreAgainMs) return;
+  restore_asked_ = window;
+  restore_asked_at_ = now;
+  ShowWindowAsync(window, SW_SHOWNORMAL);
+}
+
+bool TfrmMain::Told(HWND window) {
+  told_windows_.erase(std::remove_if(told_windows_.begin(), told_windows_.end(),
+                                     [](HWND w) { return !IsWindow(w); }),
+                      told_windows_.end());
+  return std::find(told_windows_.begin(), told_windows_.end(), window) != told_windows_.end();
+}
+
+void TfrmMain::TellStripRefused(HWND window, DWORD error) {
+  if (Told(window)) return;
+  told_windows_.push_back(window);
+  const wchar_t* const why =
+      error == ERROR_ACCESS_DENIED
+          // "游戏以管理员身份运行，Vantrel 也须以管理员身份运行。"
+          ? L"\u6E38\u620F\u4EE5\u7BA1\u7406\u5458\u8EAB\u4EFD\u8FD0\u884C\uFF0C"
+            L"Vantrel \u4E5F\u987B\u4EE5\u7BA1\u7406\u5458\u8EAB\u4EFD\u8FD0\u884C\u3002"
+          // "无法把记牌条放进游戏窗口。"
+          : L"\u65E0\u6CD5\u628A\u8BB0\u724C\u6761\u653E\u8FDB\u6E38\u620F\u7A97\u53E3\u3002";
+  TrayIcon.ShowBalloon(L"\u8BB0\u724C\u6761\u65E0\u6CD5\u663E\u793A", why,
+                       true);  // "记牌条无法显示"
+}
+
 void TfrmMain::SetAttached(bool attached) {
   Attached = attached;
-  pmTray.SetEnabled(kSaveTableCommand, attached);
+  EnableSaveTable();
+}
+
+void TfrmMain::EnableSaveTable() {
+  pmTray.SetEnabled(kSaveTableCommand, Attached && !picture_writer_.Busy());
 }
 
 void TfrmMain::pmSaveTableClick() {
-  if (!Attached) return;
-  const std::wstring pictures =
-      folders_.pictures.empty() ? UserPicturesFolder() : folders_.pictures;
-  const SavedTablePicture saved = SaveTablePicture(capture_, pictures);
+  if (!Attached || picture_writer_.Busy()) return;
+  SavedTablePicture refused;
+  picture_writer_.Start(window_.Get(), ReadTablePicture(capture_), folders_.pictures, refused);
+  if (!refused.fault.empty()) TableSaved(refused);
+  EnableSaveTable();
+}
+
+void TfrmMain::TableSaved(const SavedTablePicture& saved) {
   if (saved.fault.empty()) {
     TrayIcon.ShowBalloon(L"\u724C\u684C\u56FE\u7247\u5DF2\u4FDD\u5B58",  // "牌桌图片已保存"
                          saved.file, false);
@@ -136,14 +219,14 @@ void TfrmMain::pmSaveTableClick() {
 
 void TfrmMain::DetachFromGameWindow() {
   if (!OverlayForm) return;
-  const InWindowDpiAwareness in_game(dpi_, capture_.GameWnd());
+  const InWindowDpiAwareness in_game = capture_.InGameAwareness();
   OverlayForm->tmrWatchUpdate.SetEnabled(false);
   OverlayForm->tmrWatchCard.SetEnabled(false);
   OverlayForm->Close();
 }
 
 void TfrmMain::HotKeyPressed(WPARAM id) {
-  if (id != static_cast<WPARAM>(static_cast<UINT>(HotKeyId))) return;
+  if (closing_ || id != static_cast<WPARAM>(static_cast<UINT>(HotKeyId))) return;
   POINT at{};
   GetCursorPos(&at);
   const HWND target =
@@ -154,26 +237,55 @@ void TfrmMain::HotKeyPressed(WPARAM id) {
 }
 
 void TfrmMain::AttachToGameWindow(HWND window) {
-  // The overlay is made, placed and sized in the game's own pixels, and takes the game's
-  // awareness as it is made.
-  const InWindowDpiAwareness in_game(dpi_, window);
+  if (closing_) {
+    SetAttached(false);
+    return;
+  }
+  struct Attaching {
+    bool& flag;
+    explicit Attaching(bool& f) : flag(f) { flag = true; }
+    ~Attaching() { flag = false; }
+  } attaching(attaching_);
   capture_.ReleaseCaptureContext();
   capture_.Open(window);
+  // The overlay is made, placed and sized in the game's own pixels, and takes the game's
+  // awareness as it is made.
+  const InWindowDpiAwareness in_game = capture_.InGameAwareness();
   DestroyOverlayForm();
-  OverlayForm = std::make_unique<TfrmInsertType>(window, capture_, pictures_, bank_, lasting_,
-                                                 TrayIcon, [this] { Close(); });
+  OverlayForm = std::make_unique<TfrmInsertType>(
+      window, capture_, pictures_, bank_, lasting_, TrayIcon, [this] { Close(); }, calls_.overlay);
+  if (OverlayForm->Handle() == nullptr) {
+    const DWORD error = OverlayForm->CreationError();
+    AbandonAttachment();
+    TellStripRefused(window, error);
+    return;
+  }
+  // Making a window inside another program's may wait for it, and a message sent meanwhile (the
+  // end of the session) may have closed the program.
+  if (closing_) {
+    AbandonAttachment();
+    return;
+  }
   OverlayForm->SetPosition(kOverlayLeft, kOverlayTop);
   capture_.TakeGameRect();
   OverlayForm->SetSize(capture_.Width(), kOverlayHeight);
   OverlayForm->Show();
+  if (closing_) AbandonAttachment();
+}
+
+void TfrmMain::AbandonAttachment() {
+  DestroyOverlayForm();
+  capture_.ReleaseCaptureContext();
+  SetAttached(false);
 }
 
 void TfrmMain::DestroyOverlayForm() {
   if (!OverlayForm) return;
-  const InWindowDpiAwareness in_game(dpi_, capture_.GameWnd());
+  const InWindowDpiAwareness in_game = capture_.InGameAwareness();
   DestroyDeferredOverlay();
   if (OverlayForm->InHandler()) {
-    // Its own handler is on the stack (the exit button): the form goes once that has returned.
+    // Its own handler is on the stack (the exit button): the form goes once that has returned,
+    // at the message posted here, which the message loop runs even after the program's end.
     overlay_awaiting_destruction_ = std::move(OverlayForm);
     if (window_) PostMessageW(window_.Get(), kDestroyOverlayMessage, 0, 0);
     return;
@@ -209,15 +321,29 @@ LRESULT TfrmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM
       return TRUE;
     case WM_ENDSESSION:
       if (wparam != FALSE) {
-        // Windows may end the process as soon as this returns: the release runs now.
+        // Windows may end the process as soon as this returns: the release runs now, and the
+        // program is closing, so that a poll or F2 under way (this message may arrive while one
+        // of their calls waits) attaches nothing afterwards.
         bool can_close = true;
         FormCloseQuery(can_close);
         application_.Terminate();
       }
       return 0;
+    case kDestroyOverlayMessage:
+      DestroyDeferredOverlay();
+      return 0;
+    case kTablePictureSavedMessage: {
+      SavedTablePicture saved;
+      if (picture_writer_.Finish(lparam, saved)) {
+        TableSaved(saved);
+        EnableSaveTable();
+      }
+      return 0;
+    }
     default:
-      if (message == kDestroyOverlayMessage) {
-        DestroyDeferredOverlay();
+      if (message != 0 && message == already_running_message_) {
+        // "Vantrel 已在运行。"
+        TrayIcon.ShowBalloon(L"Vantrel", L"Vantrel \u5DF2\u5728\u8FD0\u884C\u3002", false);
         return 0;
       }
       break;

@@ -6,7 +6,15 @@
 // takes a learned template strip from a folder it is given (the program's own), and its tray
 // menu saves a picture of the attached table on request.
 //
-// Everything runs on the thread that made the form, from its message loop.
+// Everything runs on the thread that made the form, from its message loop, and nothing there
+// waits for the game: the strip is a child of the game's window, which ties the two programs'
+// input together, so a handler that waits stalls the game too, and a game that is still loading
+// would freeze the tray, F2 and the exit. So the game window is restored with the asynchronous
+// call, and the table picture is encoded and written on a thread of its own.
+//
+// The tray says what the player must know: a game window that refuses the strip (a game run as
+// administrator refuses a child window of a program that is not), once per window; F2 taken by
+// another program, in the hint; a second start of the program, in a balloon.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "overlay/overlay_core.h"
 #include "recognition/fingerprint.h"
@@ -22,16 +31,20 @@
 #include "win32/win32_application.h"
 #include "win32/win32_capture_context.h"
 #include "win32/win32_dpi.h"
+#include "win32/win32_game_caption.h"
 #include "win32/win32_handles.h"
+#include "win32/win32_message_filter.h"
 #include "win32/win32_popup_menu.h"
+#include "win32/win32_table_picture.h"
 #include "win32/win32_timer.h"
 #include "win32/win32_tray_icon.h"
 
 namespace vantrel {
 
-// The caption the game window must carry exactly, as UTF-16: the ANSI bytes of code page 936
-// would match nothing on a Windows whose ANSI code page is another one.
-inline constexpr const wchar_t* kGameCaption = L"\u6597\u5730\u4E3B";
+// The first window captioned exactly "斗地主" that `skip` (when given) does not pass over: by
+// its UTF-16 caption first, then by the GBK bytes of a game built for the ANSI code page
+// (win32_game_caption.h); none if there is none.
+HWND FindGameWindow(const std::function<bool(HWND)>& skip = {});
 
 // The F2 press takes the window under the pointer unless there is none, or it is the overlay or
 // a window inside it: attaching there would destroy the window the new overlay is to live in.
@@ -53,6 +66,12 @@ struct ShellCalls {
   const DpiCalls* dpi = nullptr;
   // RegisterHotKey, as the form registers F2.
   std::function<BOOL(HWND window, int id, UINT modifiers, UINT key)> register_hotkey;
+  // ChangeWindowMessageFilterEx, as the main window and the tray let their messages through.
+  AllowMessageCall allow_message;
+  // The overlay's window: its creation and its redraw after a repaint of the game.
+  OverlayCalls overlay;
+  // WriteTablePicture, as the writing thread calls it.
+  TablePictureWrite write_table_picture;
 };
 
 class TfrmMain {
@@ -65,6 +84,10 @@ class TfrmMain {
   static constexpr UINT kSaveTableCommand = 101;
   // Posted to the main window to destroy an overlay whose own handler asked for its release.
   static constexpr UINT kDestroyOverlayMessage = WM_APP + 0x41;
+  // Posted to the main window by the thread that wrote a table picture.
+  static constexpr UINT kTablePictureSavedMessage = WM_APP + 0x42;
+  // A minimised or maximised game is asked again for its restore after this long.
+  static constexpr ULONGLONG kRestoreAgainMs = 1000;
   // F2 with no modifier keys; held down it repeats, and MOD_NOREPEAT (Windows 7 and later) makes
   // one press one attachment.
   static constexpr UINT kHotKeyModifiers = MOD_NOREPEAT;
@@ -81,7 +104,8 @@ class TfrmMain {
   void FormCloseQuery(bool& CanClose);
   void TrayIconStartup(bool& ShowMainForm);
   void pmExitClick();
-  // Saves the attached window as a picture and says in the tray where it went.
+  // Reads the attached window as a picture and has it written; the tray says where it went once
+  // it has been written.
   void pmSaveTableClick();
   void tmrCheckGameWinTimer();
   void HotKeyPressed(WPARAM id);
@@ -99,8 +123,18 @@ class TfrmMain {
   const TCoolTrayIcon& GetTrayIcon() const { return TrayIcon; }
   const ProgramPictures& Pictures() const { return pictures_; }
   const TemplateBank& Bank() const { return bank_; }
+  // The part of the tracker state that outlives overlays.
+  const LastingState& Lasting() const { return lasting_; }
   // Whether the strip the bank was built from is a learned one.
   bool LearnedStrip() const { return learned_strip_; }
+  // F2 is this program's: its registration succeeded and has not been given back.
+  bool HotKeyRegistered() const { return hotkey_.Registered(); }
+  // The program is ending (the close query, "退出" or the end of the session): nothing attaches.
+  bool Closing() const { return closing_; }
+  // The registered message by which a second start says it was made.
+  UINT AlreadyRunningMessage() const { return already_running_message_; }
+  // The corners of the card art that the bank does not know, gathered while attached.
+  const UnknownCornerCollector& Corners() const { return lasting_.corners; }
 
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void WindowGone() { window_.Release(); }
@@ -111,6 +145,18 @@ class TfrmMain {
   void DestroyDeferredOverlay();
   // Attached, with the menu item that needs an attachment following it.
   void SetAttached(bool attached);
+  // The table picture item: while attached and no picture is being written.
+  void EnableSaveTable();
+  // An attachment that cannot go on: no overlay, no capture context, detached.
+  void AbandonAttachment();
+  // ShowWindowAsync(SW_SHOWNORMAL) for a game not shown at its normal size, at most once a while.
+  void AskForRestore(HWND window);
+  // The balloon for a window whose strip could not be made, once per window.
+  void TellStripRefused(HWND window, DWORD error);
+  // Whether the window is one the tray has told about; forgets windows that have gone.
+  bool Told(HWND window);
+  void TableSaved(const SavedTablePicture& saved);
+  std::wstring TrayHint() const;
 
   TApplication& application_;
   FormFolders folders_;
@@ -118,12 +164,17 @@ class TfrmMain {
   SystemDpiCalls system_dpi_;
   const DpiCalls& dpi_;
   UniqueWindow window_;
+  UINT already_running_message_ = 0;
+  // After the window, so it goes first: its thread posts to the window.
+  TablePictureWriter picture_writer_;
   // GameWnd, GameDC, GameCanvas, ScratchBitmap and GameRect.
   Win32CaptureContext capture_;
   // imgTemplet and imgPokeBmp, with the overlay form's pictures.
   ProgramPictures pictures_;
   TemplateBank bank_;
   bool learned_strip_ = false;
+  std::string strip_hint_part_;
+  bool hotkey_taken_ = false;
   LastingState lasting_;
 
   TPopupMenu pmTray;
@@ -131,6 +182,13 @@ class TfrmMain {
   TTimer tmrCheckGameWin{1, 100};
 
   bool Attached = false;
+  bool closing_ = false;
+  // An attachment is under way: a close query that arrives inside it (a message sent while one
+  // of its calls waits) leaves the overlay and the capture context to it.
+  bool attaching_ = false;
+  std::vector<HWND> told_windows_;
+  HWND restore_asked_ = nullptr;
+  ULONGLONG restore_asked_at_ = 0;
   std::unique_ptr<TfrmInsertType> OverlayForm;
   std::unique_ptr<TfrmInsertType> overlay_awaiting_destruction_;
   int HotKeyId = 0;

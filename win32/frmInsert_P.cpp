@@ -1,8 +1,6 @@
 // The overlay form's window: creation, show, timers, paint and the exit button.
 #include "win32/frmInsert_P.h"
 
-#include "win32/win32_form_window.h"
-
 namespace vantrel {
 namespace {
 
@@ -16,17 +14,25 @@ POINT MousePoint(LPARAM lparam) {
 TfrmInsertType::TfrmInsertType(HWND parent, CaptureContext& context,
                                const ProgramPictures& pictures, const TemplateBank& bank,
                                LastingState& lasting, TCoolTrayIcon& tray_icon,
-                               std::function<void()> close_main_form)
+                               std::function<void()> close_main_form, OverlayCalls calls)
     : context_(context),
       pictures_(pictures),
       bank_(bank),
       lasting_(lasting),
       tray_icon_(tray_icon),
-      close_main_form_(std::move(close_main_form)) {
-  // WS_EX_NOPARENTNOTIFY: creating and destroying the strip sends the game nothing.
+      close_main_form_(std::move(close_main_form)),
+      calls_(std::move(calls)) {
+  // WS_EX_NOPARENTNOTIFY: creating and destroying the strip, and a button pressed on it, send
+  // the game nothing (a child without it tells its parent of both).
+  SetLastError(ERROR_SUCCESS);
   window_.Reset(CreateFormWindow(*this, FormClass{kWindowClass}, WS_EX_NOPARENTNOTIFY,
                                  WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, kCaption, 0, 0,
-                                 kDesignWidth, kDesignHeight, parent));
+                                 kDesignWidth, kDesignHeight, parent, calls_.create_window));
+  if (!window_) {
+    const DWORD error = GetLastError();
+    creation_error_ = error != ERROR_SUCCESS ? error : ERROR_CANNOT_MAKE;
+    return;
+  }
   tmrWatchUpdate.SetEnabled(true);
   tmrWatchUpdate.Attach(window_.Get());
   tmrWatchCard.Attach(window_.Get());
@@ -82,7 +88,15 @@ void TfrmInsertType::StampLogo() {
 }
 
 void TfrmInsertType::tmrWatchUpdateTimer() {
-  if (core_ && core_->tmrWatchUpdateTimer()) tmrWatchCard.SetEnabled(true);
+  if (!core_ || !core_->tmrWatchUpdateTimer()) return;
+  tmrWatchCard.SetEnabled(true);
+  // The game has painted: if it painted over its children too, the strip is gone from the
+  // screen until it is drawn again, whether or not the tracker step changes it.
+  if (calls_.redraw) {
+    calls_.redraw(window_.Get());
+  } else {
+    InvalidateRect(window_.Get(), nullptr, FALSE);
+  }
 }
 
 void TfrmInsertType::tmrWatchCardTimer() {
@@ -110,13 +124,63 @@ bool TfrmInsertType::OverExitButton(POINT client) const {
   return exit_button_.Contains(client.x, client.y);
 }
 
+void TfrmInsertType::SetOwnCursor(HWND window) {
+  POINT p{};
+  GetCursorPos(&p);
+  ScreenToClient(window, &p);
+  SetCursor(LoadCursorW(nullptr, OverExitButton(p) ? IDC_HAND : IDC_ARROW));
+}
+
+bool TfrmInsertType::AnswerInput(UINT message, LRESULT& result) {
+  switch (message) {
+    case WM_MOUSEACTIVATE:
+      // Asked of the parent by DefWindowProc, whose answer would activate the game; a click on
+      // the strip activates nothing.
+      result = MA_NOACTIVATE;
+      return true;
+    case WM_CONTEXTMENU:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+    case WM_HELP:
+      // Each handed to the parent by DefWindowProc: the game's own menu, its scrolling, its help.
+      result = 0;
+      return true;
+    case WM_APPCOMMAND:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONUP:
+    case WM_XBUTTONDBLCLK:
+      // The side buttons become application commands (back, forward), which DefWindowProc hands
+      // to the parent; TRUE says they were taken.
+      result = TRUE;
+      return true;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+    case WM_LBUTTONDBLCLK:
+    case WM_MOUSEMOVE:
+      // A right release would become WM_CONTEXTMENU in DefWindowProc.
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TfrmInsertType::Paint(HWND window) {
   PAINTSTRUCT ps;
   const HDC dc = BeginPaint(window, &ps);
   if (dc != nullptr && core_) {
-    core_->ComposePicture(picture_);
-    painted_revision_ = core_->GetSurface().Revision();
-    picture_dib_.Assign(picture_);
+    // Composed again only when the surface has changed: most paints follow a repaint of the game
+    // and show the same strip again.
+    if (!composed_ || core_->GetSurface().Revision() != painted_revision_) {
+      core_->ComposePicture(picture_);
+      painted_revision_ = core_->GetSurface().Revision();
+      picture_dib_.Assign(picture_);
+      composed_ = true;
+    }
     if (!picture_dib_.Empty()) {
       BitBlt(dc, 0, 0, picture_dib_.Width(), picture_dib_.Height(), picture_dib_.Dc(), 0, 0,
              SRCCOPY);
@@ -154,14 +218,9 @@ LRESULT TfrmInsertType::HandleMessage(HWND window, UINT message, WPARAM wparam, 
     case WM_ERASEBKGND:
       return 1;  // the paint covers every pixel
     case WM_SETCURSOR:
-      if (LOWORD(lparam) == HTCLIENT) {
-        POINT p{};
-        GetCursorPos(&p);
-        ScreenToClient(window, &p);
-        SetCursor(LoadCursorW(nullptr, OverExitButton(p) ? IDC_HAND : IDC_ARROW));
-        return TRUE;
-      }
-      break;
+      // Whatever the hit test: DefWindowProc would ask the game first.
+      SetOwnCursor(window);
+      return TRUE;
     case WM_LBUTTONDOWN:
       // A press on the button holds the mouse, so that its release is ours wherever it
       // happens: a release off the button cancels the click.
@@ -183,8 +242,11 @@ LRESULT TfrmInsertType::HandleMessage(HWND window, UINT message, WPARAM wparam, 
       exit_button_pressed_ = false;
       if (GetCapture() == window) ReleaseCapture();
       break;
-    default:
+    default: {
+      LRESULT result = 0;
+      if (AnswerInput(message, result)) return result;
       break;
+    }
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }

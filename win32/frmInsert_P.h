@@ -5,6 +5,13 @@
 // (overlay/overlay_core.h); this unit is its Win32 edge: the window, the two timers, the paint,
 // the exit button's click and cursor.
 //
+// The strip is a child of another program's window, and a child's default handling hands many
+// input messages on to its parent (activation by a click, the context menu, the wheel, the
+// cursor, application commands): the strip answers every input message itself, so that nothing
+// the player does on it reaches the game. It never takes the activation or the focus. A game
+// that paints its whole client area over its children (no WS_CLIPCHILDREN) would wipe the strip
+// at every repaint, so after each repaint the watch sees, the strip draws itself again.
+//
 // Lent at construction and outliving the form: the capture context, the pictures, the template
 // bank, the lasting state, the main form's tray icon (for hiding the taskbar button) and the
 // main form's close, which the exit button calls.
@@ -18,11 +25,20 @@
 
 #include "overlay/overlay_core.h"
 #include "win32/win32_dib.h"
+#include "win32/win32_form_window.h"
 #include "win32/win32_handles.h"
 #include "win32/win32_timer.h"
 #include "win32/win32_tray_icon.h"
 
 namespace vantrel {
+
+// The calls to Windows that tests stand in for; what is left empty is Windows' own.
+struct OverlayCalls {
+  // CreateWindowExW, as the strip's window is made in the game window.
+  CreateWindowCall create_window;
+  // The strip drawn again after a repaint of the game: InvalidateRect(overlay, none, FALSE).
+  std::function<void(HWND overlay)> redraw;
+};
 
 class TfrmInsertType {
  public:
@@ -33,10 +49,12 @@ class TfrmInsertType {
   static constexpr int kDesignHeight = 341;
 
   // Creates the window as a hidden child of `parent`; FormCreate runs here, and the repaint
-  // watch is enabled from this moment.
+  // watch is enabled from this moment. When the window cannot be made (a game run as
+  // administrator refuses a child from a program that is not), the form has no window, no
+  // timer runs and CreationError() says why.
   TfrmInsertType(HWND parent, CaptureContext& context, const ProgramPictures& pictures,
                  const TemplateBank& bank, LastingState& lasting, TCoolTrayIcon& tray_icon,
-                 std::function<void()> close_main_form);
+                 std::function<void()> close_main_form, OverlayCalls calls = {});
   TfrmInsertType(const TfrmInsertType&) = delete;
   TfrmInsertType& operator=(const TfrmInsertType&) = delete;
   // FormDestroy, then the window goes.
@@ -63,6 +81,8 @@ class TfrmInsertType {
   TTimer tmrWatchCard{2, 10};
 
   HWND Handle() const { return window_.Get(); }
+  // GetLastError() of the window's failed creation; 0 when it was made.
+  DWORD CreationError() const { return creation_error_; }
   // True while one of the form's own message handlers is running: the form must not be
   // destroyed then.
   bool InHandler() const { return handler_depth_ > 0; }
@@ -79,6 +99,9 @@ class TfrmInsertType {
   void Paint(HWND window);
   void RepaintIfChanged();
   bool OverExitButton(POINT client) const;
+  void SetOwnCursor(HWND window);
+  // Every other input message, answered here and never handed on; true when `message` was one.
+  bool AnswerInput(UINT message, LRESULT& result);
 
   CaptureContext& context_;
   const ProgramPictures& pictures_;
@@ -86,14 +109,17 @@ class TfrmInsertType {
   LastingState& lasting_;
   TCoolTrayIcon& tray_icon_;
   std::function<void()> close_main_form_;
+  OverlayCalls calls_;
 
   UniqueWindow window_;
+  DWORD creation_error_ = 0;
   std::unique_ptr<OverlayCore> core_;
   Rect exit_button_{};
   bool exit_button_pressed_ = false;
   int handler_depth_ = 0;
   std::uint64_t card_steps_ = 0;
   std::uint64_t painted_revision_ = 0;
+  bool composed_ = false;
   Bitmap picture_;
   DibSection picture_dib_;
 };

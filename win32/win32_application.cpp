@@ -6,7 +6,9 @@ namespace vantrel {
 int TApplication::Run() {
   if (ShowMainForm && main_window_ != nullptr) ShowWindow(main_window_, SW_SHOWNORMAL);
   MSG msg;
-  while (!terminated_) {
+  // Ended by the WM_QUIT that Terminate() asks for, which GetMessage hands out only once no
+  // posted message is left before it.
+  for (;;) {
     const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1) break;
     TranslateMessage(&msg);

@@ -18,7 +18,8 @@ class TApplication {
   // Shows the main form if ShowMainForm is still true, then dispatches messages until
   // Terminate(). Returns the exit code.
   int Run();
-  // The message loop ends at its next turn, after the messages already posted.
+  // The message loop ends once the messages already posted have been dispatched (WM_QUIT comes
+  // only after them), so that a release a handler has posted for later still runs.
   void Terminate();
   bool Terminated() const { return terminated_; }
 

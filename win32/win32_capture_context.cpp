@@ -22,6 +22,14 @@ void Win32CaptureContext::TakeGameRect() {
   GameRect = r;
 }
 
+Rect Win32CaptureContext::WholeWindow() const {
+  if (!IsOpen()) return Rect{};
+  const InWindowDpiAwareness in_game(dpi_, game_context_);
+  RECT r{};
+  if (!IsWindow(GameWnd()) || !GetWindowRect(GameWnd(), &r)) return Rect{};
+  return Rect{0, 0, r.right - r.left, r.bottom - r.top};
+}
+
 void Win32CaptureContext::ReleaseCaptureContext() {
   const InWindowDpiAwareness in_game(dpi_, game_context_);
   if (GameCanvas) GameCanvas->Handle = nullptr;

@@ -3,7 +3,10 @@
 // over it, the one scratch bitmap and the window's outer rectangle taken at attachment. Single
 // probes go through GetPixel; a region is copied once with BitBlt into a 32-bit DIB section and
 // its rows are copied into the scratch bitmap, so the readers work on captured memory. Every call
-// on the window runs in the window's own DPI awareness (win32_dpi.h).
+// on the window runs in the window's own DPI awareness (win32_dpi.h): the context's own calls take
+// it themselves, and what the program does in the window besides (the overlay's creation,
+// placement and release) runs inside the scope InGameAwareness() gives, so that nothing the
+// program does to the game can happen in its own awareness by mistake.
 #pragma once
 
 #include <windows.h>
@@ -37,6 +40,13 @@ class Win32CaptureContext final : public CaptureContext {
   void Open(HWND window);
   // GameRect := GetWindowRect(GameWnd), once per attachment; W follows from it until the next.
   void TakeGameRect();
+  // The window's whole outer rectangle at its size of this moment (it may have been resized
+  // since the attachment), in window coordinates, measured in the game's awareness as every
+  // capture is: (0, 0, width, height), or empty when nothing is open or the window has gone.
+  Rect WholeWindow() const;
+  // The calling thread in the game window's awareness for as long as the result lives; nothing
+  // changes while no context is open.
+  InWindowDpiAwareness InGameAwareness() const { return InWindowDpiAwareness(dpi_, game_context_); }
   // Gives back the canvas, the scratch bitmap and the device context, in that order; does
   // nothing for what is not held, so a second call does nothing.
   void ReleaseCaptureContext();

@@ -7,7 +7,14 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace vantrel {
+
+// CreateWindowExW, or a test's stand-in for it.
+using CreateWindowCall = std::function<HWND(
+    DWORD ex_style, const wchar_t* class_name, const wchar_t* caption, DWORD style, int x, int y,
+    int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param)>;
 
 struct FormClass {
   const wchar_t* name;
@@ -43,13 +50,20 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wparam, L
   return result;
 }
 
-// Creates the form's window; the form receives its first messages during this call.
+// Creates the form's window, through `create` when it is given; the form receives its first
+// messages during this call. On failure the thread's last error says why.
 template <typename Form>
 HWND CreateFormWindow(Form& form, const FormClass& form_class, DWORD ex_style, DWORD style,
-                      const wchar_t* caption, int x, int y, int width, int height, HWND parent) {
+                      const wchar_t* caption, int x, int y, int width, int height, HWND parent,
+                      const CreateWindowCall& create = {}) {
   form_detail::RegisterFormClass(form_class, &FormWindowProcedure<Form>);
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  if (create) {
+    return create(ex_style, form_class.name, caption, style, x, y, width, height, parent, nullptr,
+                  instance, &form);
+  }
   return CreateWindowExW(ex_style, form_class.name, caption, style, x, y, width, height, parent,
-                         nullptr, GetModuleHandleW(nullptr), &form);
+                         nullptr, instance, &form);
 }
 
 }  // namespace vantrel

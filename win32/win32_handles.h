@@ -104,13 +104,10 @@ class HotKeyRegistration {
   // `register_call` stands in for RegisterHotKey (a test's seam); empty, Windows' own is used.
   HotKeyRegistration(HWND window, int id, UINT modifiers, UINT key,
                      const std::function<BOOL(HWND, int, UINT, UINT)>& register_call = {})
-      : window_(window), id_(id), registered_(true) {
-    // The result is not examined: a key taken by another program simply never arrives.
-    if (register_call) {
-      register_call(window, id, modifiers, key);
-    } else {
-      RegisterHotKey(window, id, modifiers, key);
-    }
+      : window_(window), id_(id) {
+    // A key another program holds is refused: Registered() says so, and nothing is given back.
+    registered_ = (register_call ? register_call(window, id, modifiers, key)
+                                 : RegisterHotKey(window, id, modifiers, key)) != FALSE;
   }
   HotKeyRegistration(const HotKeyRegistration&) = delete;
   HotKeyRegistration& operator=(const HotKeyRegistration&) = delete;
@@ -128,6 +125,9 @@ class HotKeyRegistration {
     return *this;
   }
   ~HotKeyRegistration() { Reset(); }
+
+  // The key is this window's: registered and not given back yet.
+  bool Registered() const { return registered_; }
 
   void Reset() {
     if (std::exchange(registered_, false)) UnregisterHotKey(window_, id_);
@@ -152,6 +152,11 @@ class OwnedHandle {
 
   explicit operator bool() const { return h_ != nullptr && h_ != INVALID_HANDLE_VALUE; }
   HANDLE Get() const { return h_; }
+  // Closes the handle held, if any, and takes `h` over.
+  void Reset(HANDLE h) {
+    Close();
+    h_ = h;
+  }
   // Closes the handle now; false when closing failed (for a file: what was written may be lost).
   bool Close() {
     if (!*this) return true;

@@ -1,22 +1,21 @@
-// Reading, naming and writing the table picture.
+// Reading, naming and writing the table picture, and the thread that writes it.
 #include "win32/win32_table_picture.h"
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 #include "graphics/png_file.h"
 #include "win32/win32_files.h"
+#include "win32/win32_folders.h"
 #include "win32/win32_new_file.h"
 
 namespace vantrel {
 
 Bitmap ReadTablePicture(Win32CaptureContext& capture) {
-  RECT outer{};
-  if (!capture.IsOpen() || !IsWindow(capture.GameWnd()) ||
-      !GetWindowRect(capture.GameWnd(), &outer)) {
-    return Bitmap();
-  }
-  const Rect whole{0, 0, outer.right - outer.left, outer.bottom - outer.top};
+  // Measured in the game's awareness, as the capture is: measured in the program's own, a
+  // DPI-unaware game on a 150 % display would be 1500 pixels wide around a 1000-pixel capture.
+  const Rect whole = capture.WholeWindow();
   if (whole.Width() <= 0 || whole.Height() <= 0 || whole.Width() > Bitmap::kMaxSide ||
       whole.Height() > Bitmap::kMaxSide) {
     return Bitmap();
@@ -33,19 +32,18 @@ std::wstring TablePictureName(const SYSTEMTIME& t, int repeat) {
   return out + L".png";
 }
 
-SavedTablePicture SaveTablePicture(Win32CaptureContext& capture,
-                                   const std::wstring& pictures_folder) {
+SavedTablePicture WriteTablePicture(const Bitmap& picture, const std::wstring& pictures_folder) {
   SavedTablePicture saved;
-  if (pictures_folder.empty()) {
-    saved.fault = "找不到图片文件夹";
-    return saved;
-  }
-  const Bitmap picture = ReadTablePicture(capture);
   if (picture.Empty()) {
     saved.fault = "游戏窗口已不在";
     return saved;
   }
-  const std::wstring folder = JoinPath(pictures_folder, L"Vantrel");
+  const std::wstring pictures = pictures_folder.empty() ? UserPicturesFolder() : pictures_folder;
+  if (pictures.empty()) {
+    saved.fault = "找不到图片文件夹";
+    return saved;
+  }
+  const std::wstring folder = JoinPath(pictures, L"Vantrel");
   if (!MakeFolders(folder)) {
     saved.fault = "无法创建文件夹";
     return saved;
@@ -65,6 +63,76 @@ SavedTablePicture SaveTablePicture(Win32CaptureContext& capture,
   }
   saved.file = file;
   return saved;
+}
+
+struct TablePictureWriter::Job {
+  Bitmap picture;
+  std::wstring folder;
+  TablePictureWrite write;
+  HWND reply_to;
+  UINT message;
+  SavedTablePicture result;
+};
+
+TablePictureWriter::TablePictureWriter(UINT message, TablePictureWrite write)
+    : message_(message), write_(std::move(write)) {}
+
+TablePictureWriter::~TablePictureWriter() {
+  if (!thread_) return;
+  WaitForSingleObject(thread_.Get(), 10000);
+  // A job whose message was posted but never taken is freed here; one still running when the
+  // wait ended frees itself, its window being gone by then.
+  MSG msg;
+  while (PeekMessageW(&msg, reply_to_, message_, message_, PM_REMOVE)) {
+    if (pending_ != nullptr && reinterpret_cast<Job*>(msg.lParam) == pending_) {
+      delete pending_;
+      pending_ = nullptr;
+    }
+  }
+}
+
+DWORD WINAPI TablePictureWriter::Run(void* param) {
+  std::unique_ptr<Job> job(static_cast<Job*>(param));
+  try {
+    job->result = job->write ? job->write(job->picture, job->folder)
+                             : WriteTablePicture(job->picture, job->folder);
+  } catch (const std::exception& e) {
+    job->result = SavedTablePicture{{}, std::string("无法写入：") + e.what()};
+  }
+  job->picture = Bitmap();
+  if (PostMessageW(job->reply_to, job->message, 0, reinterpret_cast<LPARAM>(job.get()))) {
+    job.release();  // the window's now
+  }
+  return 0;
+}
+
+bool TablePictureWriter::Start(HWND reply_to, Bitmap picture, std::wstring pictures_folder,
+                               SavedTablePicture& refused) {
+  if (Busy()) return false;
+  auto job = std::make_unique<Job>(
+      Job{std::move(picture), std::move(pictures_folder), write_, reply_to, message_, {}});
+  Job* const started = job.get();
+  HANDLE thread = CreateThread(nullptr, 0, &Run, started, 0, nullptr);
+  if (thread == nullptr) {
+    refused = SavedTablePicture{{}, "无法保存"};
+    return true;
+  }
+  job.release();  // the thread's now
+  thread_.Reset(thread);
+  pending_ = started;
+  reply_to_ = reply_to;
+  return true;
+}
+
+bool TablePictureWriter::Finish(LPARAM job, SavedTablePicture& result) {
+  if (pending_ == nullptr || reinterpret_cast<Job*>(job) != pending_) return false;
+  const std::unique_ptr<Job> done(pending_);
+  pending_ = nullptr;
+  // The thread has posted its last word and is ending.
+  WaitForSingleObject(thread_.Get(), INFINITE);
+  thread_.Close();
+  result = std::move(done->result);
+  return true;
 }
 
 }  // namespace vantrel

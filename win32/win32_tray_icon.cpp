@@ -1,8 +1,6 @@
 // The tray icon component on Shell_NotifyIconW.
 #include "win32/win32_tray_icon.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 #include <iterator>
 
@@ -18,6 +16,7 @@ TCoolTrayIcon::TCoolTrayIcon(TApplication& application)
 }
 
 TCoolTrayIcon::~TCoolTrayIcon() {
+  if (window_) KillTimer(window_.Get(), kAddRetryTimer);
   RemoveIcon();
   window_.Reset();
 }
@@ -29,6 +28,7 @@ void TCoolTrayIcon::Loaded() {
     application_.ShowMainForm = false;
     if (application_.MainWindow() != nullptr) ShowWindow(application_.MainWindow(), SW_HIDE);
   }
+  AllowMessageFromLowerIntegrity(window_.Get(), taskbar_created_, AllowMessage);
   if (IconVisible) AddIcon();
 }
 
@@ -37,45 +37,61 @@ void TCoolTrayIcon::HideTaskbarIcon() {
   if (main != nullptr && IsWindowVisible(main)) ShowWindow(main, SW_HIDE);
 }
 
-bool TCoolTrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text, bool error) {
-  balloon_title_ = title;
-  balloon_text_ = text;
-  if (!shown_ || !window_) return false;
+BOOL TCoolTrayIcon::CallNotify(DWORD message, NOTIFYICONDATAW& data) const {
+  return Notify ? Notify(message, &data) : Shell_NotifyIconW(message, &data);
+}
+
+NOTIFYICONDATAW TCoolTrayIcon::IconData(UINT flags) const {
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof(data);
   data.hWnd = window_.Get();
   data.uID = kIconId;
-  data.uFlags = NIF_INFO;
+  data.uFlags = flags;
+  return data;
+}
+
+void TCoolTrayIcon::SetHint(const std::wstring& hint) {
+  Hint = hint;
+  if (!shown_ || !window_) return;
+  NOTIFYICONDATAW data = IconData(NIF_TIP);
+  const std::size_t n = std::min<std::size_t>(Hint.size(), std::size(data.szTip) - 1);
+  Hint.copy(data.szTip, n);
+  CallNotify(NIM_MODIFY, data);
+}
+
+bool TCoolTrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text, bool error) {
+  balloon_title_ = title;
+  balloon_text_ = text;
+  ++balloons_;
+  if (!shown_ || !window_) return false;
+  NOTIFYICONDATAW data = IconData(NIF_INFO);
   data.dwInfoFlags = error ? NIIF_ERROR : NIIF_INFO;
   const std::size_t t = std::min<std::size_t>(title.size(), std::size(data.szInfoTitle) - 1);
   title.copy(data.szInfoTitle, t);
   const std::size_t n = std::min<std::size_t>(text.size(), std::size(data.szInfo) - 1);
   text.copy(data.szInfo, n);
-  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+  return CallNotify(NIM_MODIFY, data) != FALSE;
 }
 
 void TCoolTrayIcon::AddIcon() {
   if (!window_) return;
-  NOTIFYICONDATAW data{};
-  data.cbSize = sizeof(data);
-  data.hWnd = window_.Get();
-  data.uID = kIconId;
-  data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  NOTIFYICONDATAW data = IconData(NIF_MESSAGE | NIF_ICON | NIF_TIP);
   data.uCallbackMessage = kCallbackMessage;
   data.hIcon = icon_.Get();
   const std::size_t n = std::min<std::size_t>(Hint.size(), std::size(data.szTip) - 1);
   Hint.copy(data.szTip, n);
   data.szTip[n] = L'\0';
-  shown_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+  // A NIM_ADD that timed out in a busy Explorer may still have added the icon: then only a
+  // NIM_MODIFY succeeds.
+  shown_ = CallNotify(NIM_ADD, data) != FALSE || CallNotify(NIM_MODIFY, data) != FALSE;
+  if (shown_ || --add_tries_left_ <= 0) return;
+  SetTimer(window_.Get(), kAddRetryTimer, AddRetryInterval, nullptr);
 }
 
 void TCoolTrayIcon::RemoveIcon() {
   if (!shown_ || !window_) return;
-  NOTIFYICONDATAW data{};
-  data.cbSize = sizeof(data);
-  data.hWnd = window_.Get();
-  data.uID = kIconId;
-  Shell_NotifyIconW(NIM_DELETE, &data);
+  NOTIFYICONDATAW data = IconData(0);
+  CallNotify(NIM_DELETE, data);
   shown_ = false;
 }
 
@@ -101,10 +117,17 @@ LRESULT TCoolTrayIcon::HandleMessage(HWND window, UINT message, WPARAM wparam, L
     if (OnClose) OnClose();
     return 0;
   }
+  if (message == WM_TIMER && wparam == kAddRetryTimer) {
+    KillTimer(window, kAddRetryTimer);
+    if (IconVisible && !shown_) AddIcon();
+    return 0;
+  }
   if (taskbar_created_ != 0 && message == taskbar_created_) {
-    // A new taskbar knows no icons: put ours back.
+    // A new taskbar knows no icons: put ours back, with a fresh round of tries.
     if (IconVisible) {
+      KillTimer(window, kAddRetryTimer);
       shown_ = false;
+      add_tries_left_ = kAddTries;
       AddIcon();
     }
     return 0;

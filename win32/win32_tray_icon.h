@@ -4,15 +4,22 @@
 // left one too with LeftPopup; balloons; the start-up event raised once when it has finished
 // loading; and the hiding of the application's taskbar button. It keeps a hidden window of its own
 // (class "TCoolTrayIcon") that receives the icon's mouse messages and the menu's commands.
+//
+// At logon the program may start before the notification area is ready: an icon it refuses is
+// asked for again, a second apart, a few times; whenever the taskbar is made anew, the icon is put
+// back in any case.
 #pragma once
 
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <functional>
 #include <string>
 
 #include "win32/win32_application.h"
 #include "win32/win32_handles.h"
+#include "win32/win32_message_filter.h"
 #include "win32/win32_popup_menu.h"
 
 namespace vantrel {
@@ -24,6 +31,12 @@ class TCoolTrayIcon {
   static constexpr UINT kCallbackMessage = WM_APP + 0x31;
   static constexpr UINT kIconId = 1;
   static constexpr const wchar_t* kWindowClass = L"TCoolTrayIcon";
+  // NIM_ADD is tried this many times in all before the icon waits for "TaskbarCreated".
+  static constexpr int kAddTries = 5;
+  static constexpr UINT_PTR kAddRetryTimer = 1;
+
+  // Shell_NotifyIconW, or a test's stand-in for it.
+  using NotifyCall = std::function<BOOL(DWORD message, NOTIFYICONDATAW* data)>;
 
   explicit TCoolTrayIcon(TApplication& application);
   TCoolTrayIcon(const TCoolTrayIcon&) = delete;
@@ -40,12 +53,21 @@ class TCoolTrayIcon {
   // politely). The window is never destroyed by it: the icon's removal needs it. Without a
   // handler the message is ignored.
   std::function<void()> OnClose;
+  // Milliseconds between two tries of NIM_ADD.
+  UINT AddRetryInterval = 1000;
+  NotifyCall Notify;
+  // Stands in for ChangeWindowMessageFilterEx, with which Loaded() lets "TaskbarCreated" through
+  // to an elevated program (win32_message_filter.h).
+  AllowMessageCall AllowMessage;
   // Takes the icon over.
   void SetIcon(HICON icon) { icon_.Reset(icon); }
+  // A new hint, shown at once when the icon is there.
+  void SetHint(const std::wstring& hint);
 
   // The component has finished loading: raises OnStartup with ShowMainForm true; if the handler
   // clears it, the application will not show its main form and a main window that exists is
-  // hidden. Then the icon is put in the notification area if IconVisible.
+  // hidden. Then "TaskbarCreated" is let through from Explorer even to an elevated program, and
+  // the icon is put in the notification area if IconVisible.
   void Loaded();
   // Hides the application's taskbar button: its main window, if visible, is hidden.
   void HideTaskbarIcon();
@@ -54,9 +76,13 @@ class TCoolTrayIcon {
   bool ShowBalloon(const std::wstring& title, const std::wstring& text, bool error);
   const std::wstring& BalloonTitle() const { return balloon_title_; }
   const std::wstring& BalloonText() const { return balloon_text_; }
+  // How many balloons have been asked for.
+  int Balloons() const { return balloons_; }
 
   HWND Handle() const { return window_.Get(); }
   bool IconShown() const { return shown_; }
+  // The registered "TaskbarCreated" message.
+  UINT TaskbarCreatedMessage() const { return taskbar_created_; }
 
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void WindowGone() { window_.Release(); }
@@ -65,12 +91,16 @@ class TCoolTrayIcon {
   void AddIcon();
   void RemoveIcon();
   void PopupAtPointer();
+  BOOL CallNotify(DWORD message, NOTIFYICONDATAW& data) const;
+  NOTIFYICONDATAW IconData(UINT flags) const;
 
   TApplication& application_;
   UniqueIcon icon_;
   UniqueWindow window_;
   UINT taskbar_created_ = 0;
   bool shown_ = false;
+  int add_tries_left_ = kAddTries;
+  int balloons_ = 0;
   std::wstring balloon_title_;
   std::wstring balloon_text_;
 };

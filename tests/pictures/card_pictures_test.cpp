@@ -298,6 +298,15 @@ TEST_P(CardArtFaces, BackHasTwoBlackRingsAndNoOtherBlack) {
     }
 }
 
+// Read as a strip learned from the art reads: the third art's corners by their colours.
+TEST_P(CardArtFaces, EveryCornerIsItsOwnCardAmongTheArtsOwnCorners) {
+  const TemplateBank own = sim::CornerBank(Cards(GetParam()));
+  for (int k = 0; k <= kCardCount; ++k) {
+    Bitmap cell = Corner(GetParam(), k);
+    EXPECT_EQ(MatchCardCell(own, cell), k < kCardCount ? k : -1) << "card " << k;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Arts, CardArtFaces, ::testing::ValuesIn(kCardArts), ArtName);
 
 // The arts whose corners the two-colour rule tells apart.
@@ -305,14 +314,6 @@ class TwoColourArt : public CardArtFaces {};
 
 TEST_P(TwoColourArt, TwoColourCornersDifferPairwiseInAtLeastEightPixels) {
   ExpectCornersDifferPairwiseInEightPixels(Cards(GetParam()), kCardWidth);
-}
-
-TEST_P(TwoColourArt, EveryCornerIsItsOwnCardAmongTheArtsOwnCorners) {
-  const TemplateBank own = sim::CornerBank(Cards(GetParam()));
-  for (int k = 0; k <= kCardCount; ++k) {
-    Bitmap cell = Corner(GetParam(), k);
-    EXPECT_EQ(MatchCardCell(own, cell), k < kCardCount ? k : -1) << "card " << k;
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arts, TwoColourArt, ::testing::Values(CardArt::kClassic, CardArt::kSecond),
@@ -356,9 +357,12 @@ TEST_F(ThirdArt, UnderTheTwoColourRuleEveryCornerIsSolidBlack) {
     for (int y = 0; y < kCellHeight; ++y)
       for (int x = 0; x < kCellWidth; ++x) ASSERT_EQ(cell.Pixel(x, y), kBlack) << k;
   }
-  // So a bank of its own corners holds one fingerprint 54 times, where the classic's holds 54.
+  // So a bank of its own corners holds one two-colour fingerprint 54 times, where the classic's
+  // holds 54: only the colour fingerprints tell its cards apart.
   const TemplateBank own = sim::CornerBank(Cards(CardArt::kThird));
   EXPECT_EQ(std::set<std::uint32_t>(own.TemplateCrcs.begin(), own.TemplateCrcs.end()).size(), 1u);
+  EXPECT_TRUE(own.ColourRule);
+  EXPECT_EQ(std::set<std::uint32_t>(own.ColourCrcs.begin(), own.ColourCrcs.end()).size(), 54u);
   const TemplateBank classic = sim::CornerBank(Cards(CardArt::kClassic));
   EXPECT_EQ(
       std::set<std::uint32_t>(classic.TemplateCrcs.begin(), classic.TemplateCrcs.end()).size(),

@@ -4,13 +4,11 @@
 // drawn or drawn apart; and the names as labels.txt writes them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <span>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "capture/still_image_context.h"
 #include "recognition/card_names.h"
 #include "recognition/card_proposals.h"
 #include "recognition/corner_traits.h"
@@ -19,12 +17,12 @@
 #include "resources/table_pictures.h"
 #include "simulator/table_habits.h"
 #include "tests/recognition/table_evidence.h"
-#include "tracking/face_up_regions.h"
 
 namespace vantrel {
 namespace {
 
 using testing::TableEvidence;
+using RowKind = ProposalEvidence::RowKind;
 
 bool IsRed(int card) {
   return card >= 2 && IsRedKind(PokeTable[card].kind);
@@ -232,37 +230,6 @@ TEST(CardProposals, ANamedCornerGetsItsNameAndACornerTwiceInARowNothing) {
   EXPECT_EQ(ProposalName(proposals[0]), "10H?");
   EXPECT_EQ(ProposalName(proposals[1]), "");  // the backs of the bottom cards, say
   EXPECT_EQ(ProposalName(proposals[2]), "");
-}
-
-TEST(CardProposals, TheEvidenceOfACollectionIsItsCornersItsRowsOfEachKindAndTheCardsKnown) {
-  // The first deal's start: the own hand and the bottom cards face up, nothing played yet.
-  const std::vector<sim::Frame> frames = sim::PlayDeals(kSeeds[0], 1);
-  const auto start = std::find_if(frames.begin(), frames.end(),
-                                  [](const sim::Frame& f) { return f.table.BottomFaceUp(); });
-  ASSERT_NE(start, frames.end());
-  const sim::TablePainter painter(LoadTablePictures(CardArt::kSecond));
-  StillImageContext picture(painter.PaintWindow(start->table));
-  CornerCollection collection;
-  collection.Add("deal start", picture, kFaceUpRegions);
-
-  const ProposalEvidence evidence = EvidenceOf(collection, {12, -1, kCardCount, 7});
-  ASSERT_EQ(evidence.corners.size(), collection.Corners().size());
-  for (std::size_t c = 0; c < evidence.corners.size(); ++c) {
-    EXPECT_EQ(evidence.corners[c].fingerprint, collection.Corners()[c].two_colour_fingerprint);
-    EXPECT_EQ(evidence.corners[c].colour_fingerprint, collection.Corners()[c].colour_fingerprint);
-    EXPECT_EQ(evidence.corners[c].cell, collection.Corners()[c].colour);
-  }
-  ASSERT_EQ(evidence.rows.size(), 2u);
-  EXPECT_EQ(evidence.rows[0].kind, RowKind::kOwnHand);
-  EXPECT_EQ(evidence.rows[0].corners.size(), start->table.hands[sim::kOwnSeat].size());
-  EXPECT_EQ(evidence.rows[1].kind, RowKind::kBottom);
-  EXPECT_EQ(evidence.rows[1].corners.size(), 3u);
-  // Only cards 0..53 are known: corner 0 as card 12, corner 3 as card 7.
-  ASSERT_EQ(evidence.named.size(), 2u);
-  EXPECT_EQ(evidence.named[0].corner, 0);
-  EXPECT_EQ(evidence.named[0].card, 12);
-  EXPECT_EQ(evidence.named[1].corner, 3);
-  EXPECT_EQ(evidence.named[1].card, 7);
 }
 
 TEST(ProposalName, CardsByTheirShortNamesRanksByTheirRankAndX) {

@@ -39,6 +39,36 @@ TEST(Crc, MatchesZlibOverEveryPartOfTheSlicedLoop) {
   }
 }
 
+// Runs long enough to be folded by carry-less multiplication, where the processor has it (a
+// colour fingerprint's 1,800 bytes among them), against the rule itself, bit by bit; and the
+// register carried on from one call into the next.
+TEST(Crc, LongRunsGiveTheRegisterOfTheRuleItself) {
+  const auto bitwise = [](const std::vector<std::uint8_t>& bytes, std::size_t n) {
+    std::uint32_t reg = 0xFFFFFFFF;
+    for (std::size_t i = 0; i < n; ++i) {
+      reg ^= bytes[i];
+      for (int k = 0; k < 8; ++k) reg = (reg & 1) ? 0xEDB88320u ^ (reg >> 1) : reg >> 1;
+    }
+    return reg;
+  };
+  std::vector<std::uint8_t> bytes(4100);
+  std::uint32_t seed = 12345;
+  for (std::uint8_t& b : bytes) {
+    seed = seed * 1103515245u + 12345u;
+    b = static_cast<std::uint8_t>(seed >> 24);
+  }
+  for (const std::size_t n : {255u, 256u, 257u, 271u, 320u, 1000u, 1800u, 1807u, 4096u, 4100u}) {
+    std::uint32_t reg = 0xFFFFFFFF;
+    CrcUpdate(bytes.data(), n, reg);
+    EXPECT_EQ(reg, bitwise(bytes, n)) << n << " bytes";
+    // In two calls, the first one short.
+    reg = 0xFFFFFFFF;
+    CrcUpdate(bytes.data(), 7, reg);
+    CrcUpdate(bytes.data() + 7, n - 7, reg);
+    EXPECT_EQ(reg, bitwise(bytes, n)) << n << " bytes in two calls";
+  }
+}
+
 TEST(Crc, MatchesZlibOverTheFormOfAPlainWhiteCell) {
   // Eleven sixteen-byte steps and six single bytes over all 182 bytes of the form.
   Bitmap white(kCellWidth, kCellHeight, kWhite);

@@ -9,6 +9,7 @@
 
 #include "capture/still_image_context.h"
 #include "recognition/corner_collection.h"
+#include "recognition/proposal_evidence.h"
 #include "tracking/face_up_regions.h"
 
 namespace vantrel::testing {
@@ -56,7 +57,7 @@ TableEvidence EvidenceFromFrames(const std::vector<sim::Frame>& frames,
     for (const NamedRegion& region : kFaceUpRegions) {
       const auto at = shown.find(region.name);
       if (at == shown.end()) continue;
-      const bool fresh = region.kind == RowKind::kBottom
+      const bool fresh = region.kind == RegionKind::kBottom
                              ? new_bottoms
                              : read.insert({region.name, at->second}).second;
       if (fresh) regions.push_back(region);
@@ -69,7 +70,7 @@ TableEvidence EvidenceFromFrames(const std::vector<sim::Frame>& frames,
   }
 
   TableEvidence out;
-  out.evidence = EvidenceOf(collection, {});
+  out.evidence = CollectedEvidence(collection);
   out.truth.assign(collection.Corners().size(), -2);
   for (const SeenRow& row : collection.Rows()) {
     std::map<std::string, std::size_t> position;  // within each region of the row

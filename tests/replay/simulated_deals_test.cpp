@@ -94,6 +94,7 @@ TEST_F(SimulatedDeals, TheDealCheckFollowsAnArtWithItsOwnTemplatesAndReadsBackWi
   const sim::TablePainter second(LoadTablePictures(CardArt::kSecond));
   const TemplateBank second_bank = sim::CornerBank(second.Pictures().cards);
   const sim::TablePainter third(LoadTablePictures(CardArt::kThird));
+  const TemplateBank third_bank = sim::CornerBank(third.Pictures().cards);
   struct Case {
     const char* what;
     const TemplateBank& tracker;
@@ -107,6 +108,7 @@ TEST_F(SimulatedDeals, TheDealCheckFollowsAnArtWithItsOwnTemplatesAndReadsBackWi
       {"second, its own templates", second_bank, second, &second_bank, false, false},
       {"second, read back with the program's", second_bank, second, bank_, true, false},
       {"second, tracked with the program's", *bank_, second, &second_bank, true, true},
+      {"third, its own templates", third_bank, third, &third_bank, false, false},
       {"third, tracked with the program's", *bank_, third, nullptr, true, true},
   };
   for (const Case& c : cases) {
@@ -134,12 +136,11 @@ TEST_F(SimulatedDeals, TheDealCheckFollowsAnArtWithItsOwnTemplatesAndReadsBackWi
   }
 }
 
-// The tracker's facts hold under every habit of the table and every variant of the classic and
-// the second art: the tracker, given the templates of what it watches, follows every frame of a
-// deal, and each painted frame reads back exactly (each habit is seen again with a variant, over
-// another deal). (The third art's corners are one under
-// the two-colour rule, so its variants are not among them.) A variant does change what is
-// painted: the templates of the art as drawn miss some of its corners.
+// The tracker's facts hold under every habit of the table and every variant of every art: the
+// tracker, given the templates of what it watches, follows every frame of a deal, and each
+// painted frame reads back exactly (the third art's by colour; each habit is seen again with a
+// variant, over another deal). A variant does change what is painted: the templates of the art
+// as drawn miss some of its corners.
 TEST_F(SimulatedDeals, TheDealCheckHoldsUnderEveryHabitAndArtVariant) {
   std::vector<sim::TableHabits> habits(4);
   habits[0].hand = sim::HandOrder::kLowToHigh;
@@ -155,13 +156,13 @@ TEST_F(SimulatedDeals, TheDealCheckHoldsUnderEveryHabitAndArtVariant) {
     EXPECT_EQ(totals.failed, 0);
   }
   std::size_t next_habits = 0;
-  for (CardArt art : {CardArt::kClassic, CardArt::kSecond})
+  for (CardArt art : kCardArts)
     for (ArtVariant variant : {ArtVariant::kPipsApart, ArtVariant::kGlyphsApart}) {
       SCOPED_TRACE(std::string(CardArtName(art)) + " " + ArtVariantName(variant));
       const sim::TablePainter painter(LoadTablePictures(art, variant));
       const TemplateBank own = sim::CornerBank(painter.Pictures().cards);
-      const DealCheckTotals totals =
-          RunDealCheck({*pictures_, own, painter, &own, habits[next_habits++]}, 12, 1, {});
+      const DealCheckTotals totals = RunDealCheck(
+          {*pictures_, own, painter, &own, habits[next_habits++ % habits.size()]}, 12, 1, {});
       EXPECT_GT(totals.frames, 20);
       EXPECT_EQ(totals.failed, 0);
       const TemplateBank as_drawn = sim::CornerBank(LoadTablePictures(art).cards);

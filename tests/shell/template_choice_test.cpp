@@ -36,7 +36,7 @@ TEST_F(TemplateChoiceTest, WithoutTheFileTheBuiltInStripIsUsedUnderThePlainHint)
   const TemplateChoice choice = ChooseTemplateStrip({Found::kNone, {}}, built_in_);
   EXPECT_EQ(choice.strip, built_in_);
   EXPECT_FALSE(choice.learned);
-  EXPECT_EQ(choice.hint, "Vantrel");
+  EXPECT_EQ(choice.hint_part, "");
 }
 
 TEST_F(TemplateChoiceTest, ALearnedStripThatServesIsUsedAndNamed) {
@@ -45,7 +45,7 @@ TEST_F(TemplateChoiceTest, ALearnedStripThatServesIsUsedAndNamed) {
   EXPECT_TRUE(choice.learned);
   EXPECT_EQ(choice.strip, learned);
   EXPECT_NE(choice.strip, built_in_);
-  EXPECT_EQ(choice.hint, "Vantrel\uFF1Avantrel-cards.bmp");
+  EXPECT_EQ(choice.hint_part, "vantrel-cards.bmp");
 }
 
 TEST_F(TemplateChoiceTest, AFileThatIsThereButRefusedLeavesTheBuiltInStripAndSaysWhy) {
@@ -72,7 +72,7 @@ TEST_F(TemplateChoiceTest, AFileThatIsThereButRefusedLeavesTheBuiltInStripAndSay
     const TemplateChoice choice = ChooseTemplateStrip(c.file, built_in_);
     EXPECT_FALSE(choice.learned);
     EXPECT_EQ(choice.strip, built_in_);
-    EXPECT_EQ(choice.hint, "Vantrel\uFF1Avantrel-cards.bmp 无法使用\uFF08" + c.reason + "\uFF09");
+    EXPECT_EQ(choice.hint_part, "vantrel-cards.bmp 无法使用\uFF08" + c.reason + "\uFF09");
   }
 }
 

@@ -270,7 +270,7 @@ TEST(PainterFrame, RejectsFramesTheLayoutDoesNotFit) {
   }
 }
 
-void ExpectDealsReadAsUnknownAndBack(const TablePainter& painter, bool read_back) {
+void ExpectDealsReadAsUnknownAndBack(const TablePainter& painter) {
   const TemplateBank own = CornerBank(painter.Pictures().cards);
   int rows = 0;
   for (std::uint64_t seed : {5u, 6u}) {
@@ -279,10 +279,8 @@ void ExpectDealsReadAsUnknownAndBack(const TablePainter& painter, bool read_back
       const TableState& t = frames[i].table;
       SCOPED_TRACE("seed " + std::to_string(seed) + ", frame " + std::to_string(i));
       StillImageContext view(painter.PaintWindow(t));
-      if (read_back) {
-        const auto faults = ReadBackFaults(view.Image(), t, own);
-        EXPECT_TRUE(faults.empty()) << Describe(faults);
-      }
+      const auto faults = ReadBackFaults(view.Image(), t, own);
+      EXPECT_TRUE(faults.empty()) << Describe(faults);
 
       const auto unknown = [&](const char* name, const Rect& region, std::size_t cards) {
         const std::vector<std::string> read = ReadCardRow(view, ProgramBank(), region).Items();
@@ -307,14 +305,24 @@ void ExpectDealsReadAsUnknownAndBack(const TablePainter& painter, bool read_back
 }
 
 // The other arts keep every fact the tracker relies on: with the program's strip every card of
-// them reads "-1", the corners still found one by one, and the second art's deals read back
-// exactly with the templates cut from its own corners. (The third art's corners are one under
-// the two-colour rule, so its own corners cannot read it back by that rule.)
+// them reads "-1", the corners still found one by one, and their deals read back exactly with
+// the templates cut from their own corners (the third art's, one shape under the two-colour
+// rule, by their colours).
 TEST(PainterOtherArts, DealsReadAsUnknownWithTheProgramsStripAndBackWithTheArtsOwnCorners) {
   for (const CardArt art : {CardArt::kSecond, CardArt::kThird}) {
     SCOPED_TRACE(CardArtName(art));
-    ExpectDealsReadAsUnknownAndBack(TablePainter(LoadTablePictures(art)), art == CardArt::kSecond);
+    ExpectDealsReadAsUnknownAndBack(TablePainter(LoadTablePictures(art)));
   }
+}
+
+// An art whose own corners cannot tell two cards apart, even by colour, cannot read itself back:
+// the fault names the cards. Every art we draw can.
+TEST(PainterOtherArts, TheArtsOwnCornersServeTheReadBackUnlessTwoCardsShareOne) {
+  for (const CardArt art : kCardArts)
+    EXPECT_EQ(CornerBankFault(LoadTablePictures(art).cards), "") << CardArtName(art);
+  Bitmap cards = LoadTablePictures(CardArt::kThird).cards;
+  CopyRect(cards, {kCardWidth, 0}, cards, Rect{0, 0, kCellWidth, kCellHeight});
+  EXPECT_EQ(CornerBankFault(cards), "大王 与 小王 的牌角相同");
 }
 
 }  // namespace

@@ -19,7 +19,10 @@
 
 #include "capture/still_image_context.h"
 #include "graphics/image_files.h"
+#include "recognition/card_names.h"
+#include "recognition/card_proposals.h"
 #include "recognition/card_row_reader.h"
+#include "recognition/display_order.h"
 #include "recognition/poke_table.h"
 #include "recognition/template_strip.h"
 #include "resources/table_pictures.h"
@@ -79,6 +82,41 @@ std::vector<std::string> Pictures(const fs::path& folder) {
 // A corner as labels.txt names it: "ed9ee5de", or "ed9ee5de/0a1b2c3d" where its shape is shared.
 using Key = std::pair<std::uint32_t, std::uint32_t>;
 
+// The card of every corner the row reader's walk finds in the frames of the first `deals` deals,
+// from where the truth put each card.
+std::map<Key, int> CornerCards(CardArt art, int deals) {
+  std::map<Key, int> card_of;
+  const sim::TablePainter painter(LoadTablePictures(art));
+  for (const sim::Frame& f : sim::PlayDeals(kLearnSeed, deals)) {
+    StillImageContext window(painter.PaintWindow(f.table));
+    for (const Row& row : FaceUpRows(f.table)) {
+      const std::vector<CardCorner> corners = FindCardCorners(window, row.region);
+      EXPECT_EQ(corners.size(), row.cards.size());
+      for (std::size_t i = 0; i < corners.size() && i < row.cards.size(); ++i) {
+        const Key key{corners[i].fingerprint, corners[i].colour_fingerprint};
+        const auto [at, added] = card_of.emplace(key, row.cards[i]);
+        EXPECT_EQ(at->second, row.cards[i]) << "one corner for two cards";
+      }
+    }
+  }
+  return card_of;
+}
+
+// The truth's corner of a labels.txt fingerprint: named by both fingerprints, or by a shape that
+// only one corner has.
+std::map<Key, int>::const_iterator FindCorner(const std::map<Key, int>& card_of,
+                                              const std::string& field) {
+  const std::uint32_t shape = std::stoul(field.substr(0, 8), nullptr, 16);
+  if (field.size() > 8) return card_of.find({shape, std::stoul(field.substr(9), nullptr, 16)});
+  auto found = card_of.end();
+  for (auto it = card_of.begin(); it != card_of.end(); ++it) {
+    if (it->first.first != shape) continue;
+    EXPECT_EQ(found, card_of.end()) << field << " names a shape two corners share";
+    found = it;
+  }
+  return found;
+}
+
 class LearnArt : public ::testing::TestWithParam<CardArt> {
  protected:
   // Writes the deals to learn from, works out each corner's card from their truth, learns the
@@ -97,28 +135,14 @@ class LearnArt : public ::testing::TestWithParam<CardArt> {
     learn_deals_ = deals;
 
     const fs::path frames = folder_.Path() / "frames";
-    const auto sim = RunTool({"sim", "--seed", std::to_string(kLearnSeed), "--deals",
-                              std::to_string(deals), "--art", CardArtName(GetParam()), "--out",
-                              frames.string()});
+    const auto sim =
+        RunTool({"sim", "--seed", std::to_string(kLearnSeed), "--deals", std::to_string(deals),
+                 "--art", CardArtName(GetParam()), "--out", frames.string()});
     ASSERT_EQ(sim.exit_code, 0) << sim.err;
     const std::vector<std::string> pictures = Pictures(frames);
 
-    // The card of every corner the row reader's walk finds, from where the truth put each card.
-    const sim::TablePainter painter(LoadTablePictures(GetParam()));
-    const std::vector<sim::Frame> truth = sim::PlayDeals(kLearnSeed, deals);
-    ASSERT_EQ(truth.size(), pictures.size());
-    for (const sim::Frame& f : truth) {
-      StillImageContext window(painter.PaintWindow(f.table));
-      for (const Row& row : FaceUpRows(f.table)) {
-        const std::vector<CardCorner> corners = FindCardCorners(window, row.region);
-        ASSERT_EQ(corners.size(), row.cards.size());
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-          const Key key{corners[i].fingerprint, corners[i].colour_fingerprint};
-          const auto [at, added] = card_of_.emplace(key, row.cards[i]);
-          ASSERT_EQ(at->second, row.cards[i]) << "one corner for two cards";
-        }
-      }
-    }
+    ASSERT_EQ(sim::PlayDeals(kLearnSeed, deals).size(), pictures.size());
+    card_of_ = CornerCards(GetParam(), deals);
     ASSERT_EQ(card_of_.size(), static_cast<std::size_t>(kCardCount));
 
     const fs::path learned = folder_.Path() / "learned";
@@ -137,8 +161,10 @@ class LearnArt : public ::testing::TestWithParam<CardArt> {
       std::string number, fingerprint, label, rest;
       fields >> number >> fingerprint >> label;
       std::getline(fields, rest);
-      EXPECT_EQ(label, "??") << line;  // the built-in strip knows none of the art
-      const auto card = Find(fingerprint);
+      // The built-in strip knows none of the art: nothing but proposals, which --labels takes
+      // where they name a card, and which are replaced here.
+      EXPECT_TRUE(label == "??" || label.ends_with("?")) << line;
+      const auto card = FindCorner(card_of_, fingerprint);
       unknown += card == card_of_.end();
       labelled << number << ' ' << fingerprint << ' '
                << (card == card_of_.end() ? "??" : CardCode(card->second)) << rest << '\n';
@@ -154,20 +180,6 @@ class LearnArt : public ::testing::TestWithParam<CardArt> {
         << second.out;
     strip_ = (learned / "vantrel-cards.bmp").string();
     ASSERT_TRUE(fs::exists(strip_));
-  }
-
-  // The truth's corner of a labels.txt fingerprint: named by both fingerprints, or by a shape that
-  // only one corner has.
-  std::map<Key, int>::const_iterator Find(const std::string& field) const {
-    const std::uint32_t shape = std::stoul(field.substr(0, 8), nullptr, 16);
-    if (field.size() > 8) return card_of_.find({shape, std::stoul(field.substr(9), nullptr, 16)});
-    auto found = card_of_.end();
-    for (auto it = card_of_.begin(); it != card_of_.end(); ++it) {
-      if (it->first.first != shape) continue;
-      EXPECT_EQ(found, card_of_.end()) << field << " names a shape two corners share";
-      found = it;
-    }
-    return found;
   }
 
   TempFolder folder_;
@@ -199,7 +211,8 @@ TEST_P(LearnArt, TheLearnedStripFollowsOtherDealsOfTheArtWithoutAMismatch) {
     args.insert(args.end(), blind.begin(), blind.end());
     const auto run = RunTool(args);
     EXPECT_EQ(run.exit_code, 1) << blind[1];
-    EXPECT_EQ(run.out.find(" 0 mismatches"), std::string::npos) << blind[1] << ": " << run.out;
+    EXPECT_NE(run.out.find("cards read: 0 right, 0 as another card, "), std::string::npos)
+        << blind[1] << ": " << run.out;
   }
 }
 
@@ -231,6 +244,101 @@ TEST_P(LearnArt, ReplayWithTheLearnedStripAgreesWithTheTruthOnEveryFrameOfADeal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arts, LearnArt, ::testing::Values(CardArt::kSecond, CardArt::kThird),
+                         [](const auto& info) { return std::string(CardArtName(info.param)); });
+
+// Learning as a player who takes the proposals does: `vantrel learn` on the frames of the first
+// five deals proposes a name for the corners; none is wrong. The test names one red and one black
+// corner from the truth and leaves every other line as written; --labels on that file makes a
+// strip of at least 48 cards, with which `vantrel check` over other deals reads no card as
+// another card.
+class LearnArtFromProposals : public ::testing::TestWithParam<CardArt> {};
+
+constexpr int kProposalDeals = 5;
+
+bool IsRedCard(int card) {
+  return card >= 2 && ((card - 2) % 4 == 1 || (card - 2) % 4 == 2);
+}
+
+TEST_P(LearnArtFromProposals, NoProposalIsWrongAndTwoNamesMakeAStripThatConfusesNoCard) {
+  const std::string art = CardArtName(GetParam());
+  TempFolder folder;
+  const fs::path frames = folder.Path() / "frames";
+  const auto sim =
+      RunTool({"sim", "--seed", std::to_string(kLearnSeed), "--deals",
+               std::to_string(kProposalDeals), "--art", art, "--out", frames.string()});
+  ASSERT_EQ(sim.exit_code, 0) << sim.err;
+  const std::map<Key, int> card_of = CornerCards(GetParam(), kProposalDeals);
+  ASSERT_EQ(card_of.size(), static_cast<std::size_t>(kCardCount));
+
+  const fs::path learned = folder.Path() / "learned";
+  std::vector<std::string> args{"learn", "--out", learned.string()};
+  const std::vector<std::string> pictures = Pictures(frames);
+  args.insert(args.end(), pictures.begin(), pictures.end());
+  const auto first = RunTool(args);
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+
+  std::istringstream lines(ReadText(learned / "labels.txt"));
+  std::ostringstream edited;
+  int cards = 0, ranks = 0, named_red = -1, named_black = -1;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string number, fingerprint, label, rest;
+    fields >> number >> fingerprint >> label;
+    std::getline(fields, rest);
+    const auto truth = FindCorner(card_of, fingerprint);
+    if (label != "??") {
+      ASSERT_TRUE(label.ends_with("?")) << line;  // the built-in strip knows none of the art
+      ASSERT_NE(truth, card_of.end()) << "a proposal for a corner of no one card: " << line;
+      const int card = truth->second;
+      if (label.ends_with("x?")) {
+        ++ranks;
+        EXPECT_EQ(label, ProposalName({-1, RankNameOf(card)})) << line << ": " << CardCode(card);
+      } else {
+        ++cards;
+        EXPECT_EQ(label, CardShortName(card) + "?") << line;
+      }
+    }
+    // One card of each colour named from the truth, the rest as written.
+    if (truth != card_of.end() && truth->second >= 2) {
+      int& named = IsRedCard(truth->second) ? named_red : named_black;
+      if (named < 0) {
+        named = truth->second;
+        label = CardCode(truth->second);
+      }
+    }
+    edited << number << ' ' << fingerprint << ' ' << label << rest << '\n';
+  }
+  EXPECT_GE(cards + ranks, 48) << "corners with no proposal at all";
+  ASSERT_GE(named_red, 0);
+  ASSERT_GE(named_black, 0);
+  const fs::path labels = folder.Path() / "labels-edited.txt";
+  std::ofstream(labels, std::ios::binary) << edited.str();
+
+  args.insert(args.begin() + 1, {"--labels", labels.string()});
+  const auto second = RunTool(args);
+  ASSERT_EQ(second.exit_code, 0) << second.err;
+  const std::string strip = (learned / "vantrel-cards.bmp").string();
+  ASSERT_TRUE(fs::exists(strip));
+  const Bitmap cells = LoadImageFile(strip);
+  int learned_cards = 0;
+  for (int k = 0; k < kCardCount; ++k) learned_cards += IsLearnedCell(cells, k);
+  EXPECT_GE(learned_cards, 48) << second.out;
+  EXPECT_NE(second.out.find(std::to_string(learned_cards) + " of 54 cards learned"),
+            std::string::npos)
+      << second.out;
+
+  const std::string deals = std::to_string(VANTREL_PROPOSED_ART_CHECK_DEALS);
+  const auto check = RunTool({"check", "--art", art, "--templates", strip, "--seed",
+                              std::to_string(kCheckSeed), "--deals", deals});
+  EXPECT_NE(check.out.find(deals + " deals, "), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find(" frames, 0 mismatches"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find(" right, 0 as another card, "), std::string::npos) << check.out;
+  EXPECT_EQ(check.out.find("cards read: 0 right"), std::string::npos) << check.out;
+  if (learned_cards == kCardCount) EXPECT_EQ(check.exit_code, 0) << check.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arts, LearnArtFromProposals,
+                         ::testing::Values(CardArt::kSecond, CardArt::kThird),
                          [](const auto& info) { return std::string(CardArtName(info.param)); });
 
 }  // namespace

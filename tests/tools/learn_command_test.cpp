@@ -469,7 +469,12 @@ TEST_F(LearnThirdArt, HandsStandAnywhereAmongThePicturesAndLeaveCardsUnnamed) {
   EXPECT_EQ(ReadRow(first, (out / "vantrel-cards.bmp").string()), read);
   const std::vector<Line> lines = ReadLabels(out / "labels.txt");
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[1].label, "??");
+  // Its line is no name: at most what the table proposes for it, which a --hand run never takes.
+  const auto joker = std::find_if(lines.begin(), lines.end(), [](const Line& l) {
+    return l.where.rfind("first.png OwnHandRect card 2", 0) == 0;
+  });
+  ASSERT_NE(joker, lines.end());
+  EXPECT_TRUE(joker->label == "??" || joker->label == "SJ?") << joker->label;
   EXPECT_EQ(lines.back().where.rfind("second.png OwnHandRect", 0), 0u) << lines.back().where;
 }
 

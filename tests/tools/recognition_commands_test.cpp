@@ -44,7 +44,7 @@ TEST(FingerprintsCommand, AgreesWithZlibOverEachTemplateCell) {
   std::ostringstream expected;
   for (int k = 0; k < 54; ++k) {
     const std::vector<unsigned char> bmp = CellBmp(strip, k);
-    char line[32];
+    char line[48];  // the longest line the format can make is 42 bytes
     std::snprintf(line, sizeof line, "%d %02d %08lx\n", k, k,
                   crc32(0L, bmp.data(), static_cast<uInt>(bmp.size())));
     expected << line;

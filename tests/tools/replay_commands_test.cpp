@@ -100,6 +100,48 @@ TEST(CheckCommand, WalksSeededDealsWithAndWithoutTheReadBack) {
   }
 }
 
+// A strip with cards missing makes them read as unknown, never as other cards, and the frames
+// they cost are told apart from mismatches; a strip with two cells swapped reads each as the
+// other, and that is a mismatch.
+TEST(CheckCommand, TellsCardsNotLearnedFromCardsReadAsOthers) {
+  TempFolder folder;
+  const Bitmap builtin = LoadImageFile(VANTREL_TEMPLET_FILE);
+  constexpr int kCell = 20;
+  const auto cell = [](int k) { return Rect{kCell * k, 0, kCell * (k + 1), 30}; };
+  Bitmap missing = builtin, swapped = builtin;
+  for (int k : {2, 6}) {
+    for (int y = 0; y < 30; ++y)
+      for (int x = kCell * k; x < kCell * (k + 1); ++x) missing.SetPixel(x, y, kWhite);
+  }
+  CopyRect(swapped, {kCell * 2, 0}, builtin, cell(6));
+  CopyRect(swapped, {kCell * 6, 0}, builtin, cell(2));
+  const fs::path missing_file = folder.Path() / "missing.bmp";
+  const fs::path swapped_file = folder.Path() / "swapped.bmp";
+  SaveImageFile(missing_file, missing);
+  SaveImageFile(swapped_file, swapped);
+
+  const auto check = [](const fs::path& strip) {
+    return RunTool({"check", "--seed", "4", "--deals", "3", "--templates", strip.string()});
+  };
+  const auto without = check(missing_file);
+  EXPECT_EQ(without.exit_code, 1) << without.out << without.err;
+  EXPECT_NE(without.out.find(" frames, 0 mismatches, "), std::string::npos) << without.out;
+  EXPECT_NE(without.out.find(" frames off by cards not learned;"), std::string::npos)
+      << without.out;
+  EXPECT_NE(without.out.find(" right, 0 as another card, "), std::string::npos) << without.out;
+  EXPECT_NE(without.out.find(" as unknown (not learned): 2S AS\n"), std::string::npos)
+      << without.out;
+
+  const auto confused = check(swapped_file);
+  EXPECT_EQ(confused.exit_code, 1) << confused.out << confused.err;
+  EXPECT_EQ(confused.out.find(" frames, 0 mismatches"), std::string::npos) << confused.out;
+  EXPECT_EQ(confused.out.find(" 0 as another card"), std::string::npos) << confused.out;
+  EXPECT_NE(confused.out.find(" as unknown (not learned)\n"), std::string::npos) << confused.out;
+  EXPECT_TRUE(confused.out.find(" reads 06 for 02") != std::string::npos ||
+              confused.out.find(" reads 02 for 06") != std::string::npos)
+      << confused.out;
+}
+
 std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -151,11 +193,16 @@ TEST(ArtOption, DemoAndCheckOnTheOtherArtsFindTheTrackerBlind) {
     EXPECT_NE(demo.out.find("[differs from the game's own account]"), std::string::npos);
     EXPECT_GT(Frames(folder.Path() / "demo").size(), 20u);
 
+    // Blind, not confused: the built-in strip reads every card of the art as unknown, none as
+    // another card, and the frames it cannot follow are told apart from mismatches.
     const auto check = RunTool({"check", "--seed", "4", "--deals", "1", "--art", art});
     EXPECT_EQ(check.exit_code, 1) << check.err;
-    EXPECT_NE(check.out.find("tracker's UnseenList differs from the truth"), std::string::npos)
+    EXPECT_NE(check.out.find(" frames, 0 mismatches, "), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(" frames off by cards not learned;"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("cards read: 0 right, 0 as another card, "), std::string::npos)
         << check.out;
-    EXPECT_EQ(check.out.find(" 0 mismatches"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(" as unknown (not learned): BJ SJ 2S"), std::string::npos)
+        << check.out;
   }
 }
 
@@ -167,7 +214,10 @@ TEST(ArtOption, TheReadBackFindsThePainterSoundOnTheOtherArtsWithTheirOwnCorners
     const auto check =
         RunTool({"check", "--seed", "4", "--deals", "1", "--art", art, "--read-back"});
     EXPECT_EQ(check.exit_code, 1) << check.err;  // the tracker is blind to it
-    EXPECT_NE(check.out.find("tracker's UnseenList differs from the truth"), std::string::npos);
+    // Every frame it cannot follow is off by cards not learned alone: a read-back fault would
+    // make it a mismatch.
+    EXPECT_NE(check.out.find(" frames, 0 mismatches, "), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(" frames off by cards not learned;"), std::string::npos) << check.out;
     for (const char* fault : {" reads ", " counts ", " is black", " is not black", " has black"})
       EXPECT_EQ(check.out.find(fault), std::string::npos) << fault << "\n" << check.out;
   }

@@ -25,6 +25,7 @@
 #include "tools/sim_replay/read_back.h"
 #include "tracking/table_geometry.h"
 #include "win32/Main.h"
+#include "win32/win32_game_caption.h"
 #include "win32/win32_tray_icon.h"
 
 namespace vantrel::wine_test {
@@ -309,6 +310,73 @@ TEST_F(CrossProcess, ACancelledShutdownLeavesTheProgramAttachedWithF2Working) {
       << "F2 is dead after the cancelled shutdown";
 }
 
+// A second Vantrel.exe beside a running one ends at once, and the first keeps its one icon,
+// its overlay and its watch.
+TEST_F(CrossProcess, ASecondStartEndsAtOnceAndTheFirstKeepsItsIconAndOverlay) {
+  HWND overlay = nullptr;
+  HWND game = StartAttached(overlay);
+  ASSERT_NE(game, nullptr);
+  const DWORD first = vantrel_->Id();
+  ChildProcess second;
+  ASSERT_TRUE(second.Start(VantrelExe(), L""));
+  ASSERT_TRUE(second.WaitForExit(kReactTimeout)) << "the second start did not end within 5 s";
+  EXPECT_EQ(second.ExitCode(), 0u);
+  EXPECT_TRUE(VantrelAlive());
+  EXPECT_EQ(vantrel_->Id(), first);
+  // One tray window and one overlay in the session, the first's.
+  int trays = 0;
+  EnumWindows(
+      [](HWND w, LPARAM count) {
+        wchar_t name[32] = {};
+        GetClassNameW(w, name, 32);
+        if (lstrcmpW(name, L"TCoolTrayIcon") == 0) ++*reinterpret_cast<int*>(count);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&trays));
+  EXPECT_EQ(trays, 1);
+  NOTIFYICONDATAW icon{};
+  icon.cbSize = sizeof(icon);
+  icon.hWnd = TrayWindow();
+  icon.uID = TCoolTrayIcon::kIconId;
+  EXPECT_TRUE(Shell_NotifyIconW(NIM_MODIFY, &icon)) << "the first's icon has gone";
+  EXPECT_EQ(ChildWindows(game, L"TfrmInsertType").size(), 1u);
+  EXPECT_TRUE(Marked(OverlayIn(game)) && IsWindowVisible(overlay));
+  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout)) << "no restamp";
+  // The control: once the first has ended, a start runs as any.
+  PostMessageW(MainWindow(), WM_CLOSE, 0, 0);
+  ExpectCleanExit();
+  ASSERT_TRUE(StartVantrel());
+  EXPECT_NE(WaitForOverlay(game, kReactTimeout), nullptr);
+}
+
+// A game built for the ANSI code page sets its caption from the GBK bytes of "斗地主", which this
+// Wine (ANSI code page 1252) reads as other characters: only a search with the same bytes finds
+// it, and Vantrel attaches to it.
+TEST_F(CrossProcess, AttachesToAGameWhoseCaptionIsTheGbkBytesThroughTheAnsiCall) {
+  HWND game = StartTable(L"--ansi-caption");
+  ASSERT_NE(game, nullptr);
+  EXPECT_NE(WindowCaption(game), kGame);
+  EXPECT_EQ(FindWindowW(nullptr, kGame), nullptr) << "the wide caption would have found it";
+  EXPECT_EQ(FindWindowA(nullptr, kGameCaptionGbk), game);
+  ASSERT_TRUE(StartVantrel());
+  const HWND overlay = WaitForOverlay(game, kReactTimeout);
+  ASSERT_NE(overlay, nullptr) << "not attached within 5 s of the start-up";
+  EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout));
+  // Its caption hidden and back (the stand-in sets it back through the ANSI call): detached and
+  // attached again.
+  Mark(overlay);
+  PostMessageW(game, table::kHideCaptionMessage, 1, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay); }, kReactTimeout));
+  PostMessageW(game, table::kHideCaptionMessage, 0, 0);
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const HWND now = OverlayIn(game);
+        return now != nullptr && !Marked(now) && IsWindowVisible(now);
+      },
+      kReactTimeout));
+}
+
 TEST(StandInGame, PlaysItsDealsInRealTimeAndRejectsABadCommandLine) {
   ChildProcess table;
   ASSERT_TRUE(table.Start(TableExe(), L"--seed 3 --deals 1 --pace 20 --x 0 --y 0"));
@@ -334,14 +402,89 @@ TEST(StandInGame, PlaysItsDealsInRealTimeAndRejectsABadCommandLine) {
   ASSERT_TRUE(table.WaitForExit(kReactTimeout));
   EXPECT_EQ(table.ExitCode(), 0u);
 
-  const wchar_t* const bad[] = {L"--deals",      L"--pace 5",   L"--seed x",
-                                L"--frobnicate", L"--art",      L"--art bogus",
-                                L"--art Second", L"--art \"\"", L"--art Third"};
+  const wchar_t* const bad[] = {L"--deals",
+                                L"--pace 5",
+                                L"--seed x",
+                                L"--frobnicate",
+                                L"--art",
+                                L"--art bogus",
+                                L"--art Second",
+                                L"--art \"\"",
+                                L"--art Third",
+                                L"--paint-for-frame",
+                                L"--paint-for-frame 30",
+                                L"--paint-for-frame 30,x",
+                                L"--paint-for-frame ,4",
+                                L"--paint-for-frame 30,4,1",
+                                L"--paint-for-frame 300,4",
+                                L"--caption other --ansi-caption"};
   for (const wchar_t* args : bad) {
     ChildProcess refused;
     ASSERT_TRUE(refused.Start(TableExe(), args));
     ASSERT_TRUE(refused.WaitForExit(kStartTimeout)) << "no exit for a bad command line";
     EXPECT_EQ(refused.ExitCode(), 2u) << "for " << testing::PrintToString(std::wstring(args));
+  }
+}
+
+// Starts a stand-in game in step mode with `extra` options at the screen's corner and returns its
+// window once it has painted its first frame, or none.
+HWND StartSteppedTable(ChildProcess& table, const std::wstring& extra) {
+  if (!table.Start(TableExe(), L"--seed 3 --deals 1 --step --x 0 --y 0 " + extra)) return nullptr;
+  HWND window = nullptr;
+  WaitUntil(
+      [&] {
+        const auto found = TopLevelWindows(table.Id(), table::kTableWindowClass);
+        window = found.empty() ? nullptr : found[0];
+        return window != nullptr && AskWindow(window, table::kPaintCountMessage) >= 1;
+      },
+      kStartTimeout);
+  return window;
+}
+
+// Steps the game to its second frame, the dealt table, and waits until that is painted.
+bool StepToTheDealtTable(HWND window) {
+  const LRESULT paints = AskWindow(window, table::kPaintCountMessage);
+  PostMessageW(window, table::kStepMessage, 0, 0);
+  return WaitUntil(
+      [&] {
+        return AskWindow(window, table::kFrameIndexMessage) == 1 &&
+               AskWindow(window, table::kPaintCountMessage) > paints;
+      },
+      kReactTimeout);
+}
+
+// With --paint-for-frame the table is painted for the frame it is told of: where that is the
+// window's own, the deal probe lies on the middle bottom card's top outline; one row fewer, and
+// the table lies one row lower in outer coordinates.
+TEST(StandInGame, PaintsTheTableForTheFrameItIsToldOf) {
+  ChildProcess plain;
+  HWND window = StartSteppedTable(plain, L"");
+  ASSERT_NE(window, nullptr);
+  const POINT frame = ClientOrigin(window);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(plain.WaitForExit(kReactTimeout));
+
+  const ProbePoints probes = ComputeProbePoints(1000);
+  const int x = probes.DealProbe.x, y = probes.DealProbe.y;
+  struct Case {
+    const char* what;
+    int top;
+    bool on_outline;
+  } cases[] = {{"the window's own frame", frame.y, true},
+               {"a frame one row shorter", frame.y - 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChildProcess table;
+    window = StartSteppedTable(
+        table, L"--paint-for-frame " + std::to_wstring(c.top) + L"," + std::to_wstring(frame.x));
+    ASSERT_NE(window, nullptr);
+    // The dealt table: the bottom cards face down, their backs dark below the outline.
+    ASSERT_TRUE(StepToTheDealtTable(window));
+    EXPECT_EQ(WindowPixel(window, x, y) == kBlack, c.on_outline);
+    EXPECT_EQ(WindowPixel(window, x, y + 1) == kBlack, true) << "the row below the probe";
+    EXPECT_EQ(WindowPixel(window, x, y - 1) == kBlack, false) << "the row above the probe";
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(table.WaitForExit(kReactTimeout));
   }
 }
 
@@ -357,9 +500,8 @@ std::vector<std::string> OwnHand(HWND window, const TemplateBank& bank) {
 TEST(StandInGame, PaintsTheArtItIsGiven) {
   const TemplateBank program = BuildTemplateBank(LoadProgramPictures().imgTemplet);
   const TemplateBank second = sim::CornerBank(LoadTablePictures(CardArt::kSecond).cards);
-  // Under the two-colour rule every corner of the third art is one, card 0's.
+  // The third art's corners, one shape under the two-colour rule, told apart by their colours.
   const TemplateBank third = sim::CornerBank(LoadTablePictures(CardArt::kThird).cards);
-  const std::vector<std::string> all_one(17, "00");
   const struct {
     const wchar_t* args;
     CardArt painted;
@@ -371,25 +513,10 @@ TEST(StandInGame, PaintsTheArtItIsGiven) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.args)));
     const bool is_second = c.painted == CardArt::kSecond;
     ChildProcess table;
-    ASSERT_TRUE(
-        table.Start(TableExe(), std::wstring(L"--seed 3 --deals 1 --step --x 0 --y 0 ") + c.args));
-    HWND window = nullptr;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-          const auto found = TopLevelWindows(table.Id(), table::kTableWindowClass);
-          window = found.empty() ? nullptr : found[0];
-          return window != nullptr && AskWindow(window, table::kPaintCountMessage) >= 1;
-        },
-        kStartTimeout));
+    const HWND window = StartSteppedTable(table, c.args);
+    ASSERT_NE(window, nullptr);
     // The second frame holds the dealt hand of 17 cards.
-    const LRESULT paints = AskWindow(window, table::kPaintCountMessage);
-    PostMessageW(window, table::kStepMessage, 0, 0);
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-          return AskWindow(window, table::kFrameIndexMessage) == 1 &&
-                 AskWindow(window, table::kPaintCountMessage) > paints;
-        },
-        kReactTimeout));
+    ASSERT_TRUE(StepToTheDealtTable(window));
     // The frame reaches the window's pixels, as another process reads them, a moment after
     // it is painted.
     std::vector<std::string> with_program;
@@ -401,7 +528,10 @@ TEST(StandInGame, PaintsTheArtItIsGiven) {
     EXPECT_EQ(std::count(with_program.begin(), with_program.end(), "-1"),
               c.painted == CardArt::kClassic ? 0 : 17);
     EXPECT_EQ(std::count(with_second.begin(), with_second.end(), "-1"), is_second ? 0 : 17);
-    EXPECT_EQ(OwnHand(window, third) == all_one, c.painted == CardArt::kThird);
+    const std::vector<std::string> with_third = OwnHand(window, third);
+    ASSERT_EQ(with_third.size(), 17u);
+    EXPECT_EQ(std::count(with_third.begin(), with_third.end(), "-1"),
+              c.painted == CardArt::kThird ? 0 : 17);
     PostMessageW(window, WM_CLOSE, 0, 0);
     ASSERT_TRUE(table.WaitForExit(kReactTimeout));
     EXPECT_EQ(table.ExitCode(), 0u);

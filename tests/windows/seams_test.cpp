@@ -3,7 +3,9 @@
 // awareness, and the thread's own awareness comes back on every path, errors included) and the
 // registration of F2 (with MOD_NOREPEAT, so that a held key attaches once). Wine does not scale
 // DPI-unaware windows, so whether the pixels are the game's own is argued from Windows'
-// documented behaviour; what is checked here is that the switch surrounds the work.
+// documented behaviour; what is checked here is that the switch surrounds the work, and, with a
+// stand-in that resizes the window as a scaled display would show it to each awareness, that the
+// table picture has the game's own size.
 //
 // Also here: what this Wine's own DPI calls do, and the display's LogPixels as the program sees
 // it (the test command runs some tests again at 144, and this is its proof that it did).
@@ -24,6 +26,7 @@
 #include "win32/Main.h"
 #include "win32/win32_capture_context.h"
 #include "win32/win32_dpi.h"
+#include "win32/win32_table_picture.h"
 
 namespace vantrel::wine_test {
 namespace {
@@ -45,7 +48,7 @@ const DPI_AWARENESS_CONTEXT kGame = FakeContext(0x5002);
 
 // The DPI calls of a Windows on which the game window (and every window inside it) has an
 // awareness of its own, the thread's awareness being a value the stand-in keeps.
-class FakeDpi final : public DpiCalls {
+class FakeDpi : public DpiCalls {
  public:
   explicit FakeDpi(HWND game = nullptr) : game(game) {}
 
@@ -66,6 +69,25 @@ class FakeDpi final : public DpiCalls {
   bool refuses = false;  // the switch fails
   mutable DPI_AWARENESS_CONTEXT current = kProgram;
   mutable std::vector<DPI_AWARENESS_CONTEXT> sets;
+};
+
+// A 150 % display as it shows a DPI-unaware game's window: its own pixels, 1000 x 600, to a thread
+// in the game's awareness, and 1500 x 900 physical pixels to the program's own. The stand-in
+// makes the window that size whenever the thread's awareness changes, so a call made in the
+// wrong awareness measures the wrong size, as on such a display.
+class ScaledDisplay final : public FakeDpi {
+ public:
+  using FakeDpi::FakeDpi;
+  DPI_AWARENESS_CONTEXT SetThreadContext(DPI_AWARENESS_CONTEXT context) const override {
+    const DPI_AWARENESS_CONTEXT old = FakeDpi::SetThreadContext(context);
+    Fit();
+    return old;
+  }
+  void Fit() const {
+    const bool own = current == kGame;
+    SetWindowPos(game, nullptr, 0, 0, own ? 1000 : 1500, own ? 600 : 900,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 };
 
 // Every switch went to one of the two awarenesses and the thread is back in its own. (Scopes
@@ -134,6 +156,9 @@ TEST(DpiScope, EveryCallOfTheCaptureContextRunsInTheGameWindowsAwareness) {
   const Bitmap black(3, 3, kBlack);
   Colour read = kInvalidColour;
   int captured_width = 0;
+  Rect whole{};
+  int picture_width = 0;
+  DPI_AWARENESS_CONTEXT inside = nullptr;
   struct Case {
     const char* what;
     std::function<void()> call;
@@ -149,19 +174,35 @@ TEST(DpiScope, EveryCallOfTheCaptureContextRunsInTheGameWindowsAwareness) {
        [&] {
          captured_width = context.CaptureRegion(Rect{0, 0, 40, 20}).Width();
        }},
+      {"the window's size of the moment", [&] { whole = context.WholeWindow(); }},
+      {"the table picture: its size, then its capture",
+       [&] { picture_width = ReadTablePicture(context).Width(); }},
+      {"the scope the program's other work in the window runs in",
+       [&] {
+         const InWindowDpiAwareness in_game = context.InGameAwareness();
+         inside = dpi.current;
+       }},
       {"the release: ReleaseDC", [&] { context.ReleaseCaptureContext(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     dpi.sets.clear();
     c.call();
-    EXPECT_EQ(dpi.sets, (std::vector<DPI_AWARENESS_CONTEXT>{kGame, kProgram}));
+    // Each call on the window went in and came out again: game, program, game, program...
+    ASSERT_FALSE(dpi.sets.empty());
+    ASSERT_EQ(dpi.sets.size() % 2, 0u);
+    for (std::size_t i = 0; i < dpi.sets.size(); ++i) {
+      EXPECT_EQ(dpi.sets[i], i % 2 == 0 ? kGame : kProgram) << "switch " << i;
+    }
     EXPECT_EQ(dpi.current, kProgram);
   }
   // The work was done inside.
   EXPECT_EQ(context.Width(), 200);
   EXPECT_EQ(read, kBlack);
   EXPECT_EQ(captured_width, 40);
+  EXPECT_EQ(whole, (Rect{0, 0, 200, 100}));
+  EXPECT_EQ(picture_width, 200);
+  EXPECT_EQ(inside, kGame);
 
   // Errors: the window goes while the context is open. Its awareness was taken at opening; the
   // calls fail as before and the thread's own awareness comes back after each.
@@ -182,6 +223,28 @@ TEST(DpiScope, EveryCallOfTheCaptureContextRunsInTheGameWindowsAwareness) {
   EXPECT_EQ(context.ReadPixel(11, 11), kInvalidColour);
   context.ReleaseCaptureContext();
   EXPECT_TRUE(dpi.sets.empty());
+}
+
+TEST(DpiScope, TheTablePictureHasTheGamesOwnSizeOnAScaledDisplay) {
+  UniqueWindow game = PlainWindow();
+  ASSERT_TRUE(game);
+  ScaledDisplay display(game.Get());
+  display.Fit();
+  Win32CaptureContext context(display);
+  context.Open(game.Get());
+  context.TakeGameRect();
+  // The control: the stand-in does show the window stretched to the program's awareness.
+  RECT seen{};
+  GetWindowRect(game.Get(), &seen);
+  ASSERT_EQ(seen.right - seen.left, 1500) << "the display is not scaled";
+  EXPECT_EQ(context.Width(), 1000);
+  // Measured in the program's awareness, the picture would be 1500 x 900 around a capture of
+  // 1000 x 600: a third of it beyond the game's pixels.
+  const Bitmap picture = ReadTablePicture(context);
+  EXPECT_EQ(picture.Width(), 1000) << "measured outside the game's awareness";
+  EXPECT_EQ(picture.Height(), 600);
+  context.ReleaseCaptureContext();
+  EXPECT_EQ(display.current, kProgram);
 }
 
 // Records, for each message sent to an overlay window on this thread, the thread's awareness as

@@ -2,10 +2,12 @@
 // own process: the item is there only while attached, and the picture it saves is, pixel for
 // pixel, the frame the game painted (outside the stamped logo and the overlay's rows, which the
 // program itself draws into the window), in the folder the tray names. The pictures folder is the
-// test's own and has a Chinese name, as a player's folders often have.
+// test's own and has a Chinese name, as a player's folders often have. The picture is written on
+// a thread of its own while the program goes on tracking the game.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,7 @@
 #include "resources/table_pictures.h"
 #include "simulator/table_painter.h"
 #include "tests/windows/game_thread.h"
+#include "tests/windows/kernel_handles.h"
 #include "tests/windows/test_folders.h"
 #include "tests/windows/wine_harness.h"
 #include "tools/vantrel-table/table_messages.h"
@@ -60,6 +63,24 @@ void ChooseSaveTable(const TfrmMain& form) {
                0);
 }
 
+// Chooses it and waits for the balloon that says where the picture went.
+bool SaveTable(const TfrmMain& form) {
+  const int before = form.GetTrayIcon().Balloons();
+  ChooseSaveTable(form);
+  return WaitUntil([&] { return form.GetTrayIcon().Balloons() > before; }, kTimeout);
+}
+
+// Steps the game `frames` times, each frame tracked before the next.
+void StepTracked(const TfrmMain& form, HWND window, std::size_t frames) {
+  for (std::size_t i = 0; i < frames; ++i) {
+    const std::uint64_t steps = form.Overlay()->CardSteps();
+    PostMessageW(window, table::kStepMessage, 0, 0);
+    ASSERT_TRUE(
+        WaitUntil([&] { return form.Overlay()->CardSteps() > steps && OverlayIdle(form, window); },
+                  kTimeout));
+  }
+}
+
 TEST(TablePicture, TheTrayMenuSavesTheGamesOwnPixelsWhereItSays) {
   const fs::path pictures = FreshTestFolder("我的图片");
   TApplication application;
@@ -84,16 +105,10 @@ TEST(TablePicture, TheTrayMenuSavesTheGamesOwnPixelsWhereItSays) {
     // A few frames into the deal, so that cards lie on the table.
     const std::vector<sim::Frame>& frames = game.Table()->Frames();
     const std::size_t k = std::min<std::size_t>(6, frames.size() - 1);
-    for (std::size_t i = 1; i <= k; ++i) {
-      const std::uint64_t steps = form->Overlay()->CardSteps();
-      PostMessageW(window, table::kStepMessage, 0, 0);
-      ASSERT_TRUE(WaitUntil(
-          [&] { return form->Overlay()->CardSteps() > steps && OverlayIdle(*form, window); },
-          kTimeout));
-    }
+    StepTracked(*form, window, k);
     ASSERT_EQ(AskWindow(window, table::kFrameIndexMessage), static_cast<LRESULT>(k));
 
-    ChooseSaveTable(*form);
+    ASSERT_TRUE(SaveTable(*form)) << "no balloon";
     const std::vector<fs::path> files = FilesIn(pictures);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].parent_path(), pictures / L"Vantrel");
@@ -141,7 +156,7 @@ TEST(TablePicture, TheTrayMenuSavesTheGamesOwnPixelsWhereItSays) {
     EXPECT_GT(overlay_shown, 1000);
 
     // A second picture within the same second does not replace the first.
-    ChooseSaveTable(*form);
+    ASSERT_TRUE(SaveTable(*form)) << "no balloon";
     EXPECT_EQ(FilesIn(pictures).size(), 2u);
     const fs::path second = form->GetTrayIcon().BalloonText();
     EXPECT_NE(second, files[0]);
@@ -154,6 +169,55 @@ TEST(TablePicture, TheTrayMenuSavesTheGamesOwnPixelsWhereItSays) {
     SetWindowTextW(window, L"not the game");
     ASSERT_TRUE(WaitUntil([&] { return !form->IsAttached(); }, kTimeout));
     EXPECT_FALSE(menu.IsEnabled(TfrmMain::kSaveTableCommand));
+    bool can_close = true;
+    form->FormCloseQuery(can_close);
+    form.reset();
+  }
+}
+
+// The writing waits here for the test, as on a slow disk: the program's own thread goes on
+// meanwhile, tracking the game, with the item greyed out until the picture is written.
+TEST(TablePicture, ThePictureIsWrittenOffTheProgramsThreadWhichGoesOnMeanwhile) {
+  const fs::path pictures = FreshTestFolder("pictures-slow-disk");
+  OwnedKernelHandle go(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  std::atomic<int> writes{0};
+  std::atomic<DWORD> writer{0};
+  ShellCalls calls;
+  calls.write_table_picture = [&](const Bitmap& picture, const fs::path& folder) {
+    writer = GetCurrentThreadId();
+    ++writes;
+    WaitForSingleObject(go.Get(), kTimeout);
+    return WriteTablePicture(picture, folder);
+  };
+  TApplication application;
+  auto form = std::make_unique<TfrmMain>(application,
+                                         FormFolders{FreshTestFolder("no-strip"), pictures}, calls);
+  const TPopupMenu& menu = form->TrayMenu();
+  {
+    GameThread game(SteppedTable(23));
+    ASSERT_NE(game.Table(), nullptr) << game.Error();
+    const HWND window = game.Table()->Handle();
+    ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(*form, window); }, kTimeout));
+
+    ChooseSaveTable(*form);
+    ASSERT_TRUE(WaitUntil([&] { return writes == 1; }, kTimeout));
+    EXPECT_NE(writer.load(), GetCurrentThreadId()) << "written on the program's own thread";
+    EXPECT_FALSE(menu.IsEnabled(TfrmMain::kSaveTableCommand)) << "while a picture is written";
+    ChooseSaveTable(*form);  // one picture at a time
+    StepTracked(*form, window, 3);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(form->GetTrayIcon().Balloons(), 0);
+    EXPECT_TRUE(FilesIn(pictures).empty());
+
+    SetEvent(go.Get());
+    ASSERT_TRUE(WaitUntil([&] { return form->GetTrayIcon().Balloons() == 1; }, kTimeout));
+    const std::vector<fs::path> files = FilesIn(pictures);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(form->GetTrayIcon().BalloonText(), files[0].wstring());
+    EXPECT_TRUE(menu.IsEnabled(TfrmMain::kSaveTableCommand)) << "greyed out after the picture";
+
+    SetWindowTextW(window, L"not the game");
+    ASSERT_TRUE(WaitUntil([&] { return !form->IsAttached(); }, kTimeout));
     bool can_close = true;
     form->FormCloseQuery(can_close);
     form.reset();

@@ -60,6 +60,8 @@ HWND TwoPrograms::StartTable(const std::wstring& extra, int x, int y, bool real_
 }
 
 bool TwoPrograms::StartVantrel() {
+  // One Vantrel.exe per session: a start beside one still ending would end at once.
+  if (vantrel_ && !vantrel_->WaitForExit(kReactTimeout)) return false;
   vantrel_ = std::make_unique<ChildProcess>();
   if (!vantrel_->Start(VantrelExe(), L"")) return false;
   // The main window is made first; the start-up has ended once the hotkey's atom exists (it

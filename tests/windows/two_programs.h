@@ -40,8 +40,8 @@ class TwoPrograms : public ::testing::Test {
   // unless `real_time`, with the options in `extra` last, and returns its window once it is
   // visible, or none.
   HWND StartTable(const std::wstring& extra = L"", int x = 0, int y = 0, bool real_time = false);
-  // Starts Vantrel.exe and waits until it has started up: its hotkey registered (if it could
-  // be), its message loop running.
+  // Starts Vantrel.exe, once the one started before has ended, and waits until it has started
+  // up: its hotkey registered (if it could be), its message loop running.
   bool StartVantrel();
 
   // A table in step mode, then Vantrel.exe, attached: returns the game once the overlay is

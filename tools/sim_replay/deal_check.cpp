@@ -35,24 +35,45 @@ DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, in
   sim::Game game(seed, setup.habits);
   DealCheckTotals totals;
   std::vector<sim::Frame> frames{sim::Game::Opening()};
+  // Cards read as unknown, or as others, since the tracker last agreed with the truth: what it
+  // missed stays in its state until then, into the first frames of the next deal.
+  bool unknown_since = false, wrong_since = false;
   for (int d = 0; d <= deals; ++d) {
     if (d > 0) frames = game.NextDeal();
     for (std::size_t i = 0; i < frames.size(); ++i) {
       const sim::TableState& table = frames[i].table;
       Bitmap image = setup.painter.PaintWindow(table);
-      // Read back before the shell sees the frame: the overlay stamps its logo into it.
+      // Read before the shell sees the frame: the overlay stamps its logo into it.
+      const long unknown_before = totals.cards.unknown;
+      const std::size_t wrong_before = totals.cards.wrong_reads.size();
+      sim::AddCardReads(image, table, setup.bank, totals.cards);
+      unknown_since = unknown_since || totals.cards.unknown > unknown_before;
+      const std::vector<std::string> wrong(totals.cards.wrong_reads.begin() + wrong_before,
+                                           totals.cards.wrong_reads.end());
+      wrong_since = wrong_since || !wrong.empty();
+      // The totals keep the first few, for a report; each frame's go with its fault.
+      if (totals.cards.wrong_reads.size() > 5) totals.cards.wrong_reads.resize(5);
       std::vector<std::string> read_back;
       if (setup.read_back) read_back = sim::ReadBackFaults(image, table, *setup.read_back);
       shell.Repaint(std::move(image));
       const TrackerSnapshot& want = truth.Step(table);
       const TrackerSnapshot got = shell.State();
       ++totals.frames;
-      if (got == want && read_back.empty()) continue;
+      // A card read as another is a mismatch even where the tracker's state hides it (two cards
+      // read each as the other leave the same cards unseen).
+      if (got == want && read_back.empty() && wrong.empty()) {
+        unknown_since = wrong_since = false;
+        continue;
+      }
       ++totals.failed;
+      const bool not_learned = unknown_since && !wrong_since && read_back.empty();
+      totals.not_learned += not_learned;
       if (!reports.fault) continue;
       FrameFault fault{d,    static_cast<int>(i) + 1,   totals.frames - 1, got,
                        want, DifferingFields(got, want)};
+      fault.faults.insert(fault.faults.end(), wrong.begin(), wrong.end());
       fault.faults.insert(fault.faults.end(), read_back.begin(), read_back.end());
+      fault.not_learned = not_learned;
       reports.fault(fault);
     }
     if (d > 0 && reports.deal_done) reports.deal_done(d, totals);

@@ -13,6 +13,7 @@
 #include "resources/program_pictures.h"
 #include "simulator/table_habits.h"
 #include "simulator/table_painter.h"
+#include "tools/sim_replay/card_reads.h"
 #include "tracking/tracker_snapshot.h"
 
 namespace vantrel {
@@ -34,13 +35,19 @@ struct FrameFault {
   long frame = 0;           // counted over the whole run, the table before the first deal is 0
   TrackerSnapshot tracker;  // after the step
   TrackerSnapshot truth;
-  // "tracker's UnseenList differs from the truth", then the read-back's faults.
+  // "tracker's UnseenList differs from the truth", then cards read as others, then the
+  // read-back's faults.
   std::vector<std::string> faults;
+  // Since the tracker last agreed with the truth a card matched no template, and none was read
+  // as another card: the tracker could not follow what it was not taught, which is no confusion.
+  bool not_learned = false;
 };
 
 struct DealCheckTotals {
-  long frames = 0;  // every frame, the table before the first deal too
-  long failed = 0;
+  long frames = 0;       // every frame, the table before the first deal too
+  long failed = 0;       // frames whose tracker state, a card read or read-back differs
+  long not_learned = 0;  // of those, the frames that differ by cards not learned alone
+  sim::CardReads cards;  // every face-up card of every frame, read with the tracker's templates
 };
 
 struct DealCheckReports {

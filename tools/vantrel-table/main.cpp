@@ -12,6 +12,20 @@
 #include "tools/vantrel-table/table_options.h"
 #include "tools/vantrel-table/table_window.h"
 
+namespace {
+
+// The text as UTF-8, whatever the C library's locale: its wide printing would stop at the first
+// character the locale cannot show.
+void WriteUtf8(FILE* out, const wchar_t* text) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (n <= 1) return;
+  std::string bytes(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), n, nullptr, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size() - 1, out);
+}
+
+}  // namespace
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
@@ -26,7 +40,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     return 2;
   }
   if (options->help) {
-    std::fwprintf(stdout, L"%ls", vantrel::table::kTableUsage);
+    WriteUtf8(stdout, vantrel::table::kTableHelp);
     return 0;
   }
   if (options->version) {

@@ -3,10 +3,12 @@
 // any program can include this without windows.h.
 #pragma once
 
+#include "win32/win32_game_caption.h"
+
 namespace vantrel::table {
 
 inline constexpr const wchar_t* kTableWindowClass = L"VantrelTable";
-inline constexpr const wchar_t* kGameCaption = L"\u6597\u5730\u4E3B";
+inline constexpr const wchar_t* kGameCaption = vantrel::kGameCaption;
 // What the caption becomes while the table hides from a search for the game: one character more.
 inline constexpr const wchar_t* kHiddenCaption = L"\u6597\u5730\u4E3B ";
 

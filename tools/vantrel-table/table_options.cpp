@@ -19,11 +19,25 @@ bool ParseNumber(const std::wstring& text, long long low, long long high, long l
   return true;
 }
 
+// "TOP,LEFT", each 0 .. 200 (whether the table fits such a frame is the painter's to say).
+bool ParseFrameCorner(const std::wstring& text, FrameCorner& out) {
+  const std::size_t comma = text.find(L',');
+  if (comma == std::wstring::npos) return false;
+  long long top = 0, left = 0;
+  if (!ParseNumber(text.substr(0, comma), 0, 200, top) ||
+      !ParseNumber(text.substr(comma + 1), 0, 200, left)) {
+    return false;
+  }
+  out = FrameCorner{static_cast<int>(top), static_cast<int>(left)};
+  return true;
+}
+
 }  // namespace
 
 std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& args,
                                               std::wstring& error) {
   TableOptions o;
+  bool caption_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::wstring& a = args[i];
     if (a == L"--help") {
@@ -38,8 +52,16 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
       o.step = true;
       continue;
     }
+    if (a == L"--ansi-caption") {
+      o.ansi_caption = true;
+      continue;
+    }
+    if (a == L"--no-clip-children") {
+      o.clip_children = false;
+      continue;
+    }
     if (a != L"--seed" && a != L"--deals" && a != L"--pace" && a != L"--x" && a != L"--y" &&
-        a != L"--caption" && a != L"--art") {
+        a != L"--caption" && a != L"--art" && a != L"--paint-for-frame") {
       error = L"unknown option " + a;
       return std::nullopt;
     }
@@ -52,6 +74,7 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
     bool ok = true;
     if (a == L"--caption") {
       o.caption = v;
+      caption_given = true;
     } else if (a == L"--art") {
       // The names are ASCII; anything wider is no art's name.
       std::string name;
@@ -59,6 +82,10 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
       const std::optional<CardArt> art = ParseCardArt(name);
       ok = art.has_value();
       if (ok) o.art = *art;
+    } else if (a == L"--paint-for-frame") {
+      FrameCorner corner;
+      ok = ParseFrameCorner(v, corner);
+      if (ok) o.paint_for_frame = corner;
     } else if (a == L"--seed") {
       ok = ParseNumber(v, 0, (1LL << 62), n);
       o.seed = static_cast<std::uint64_t>(n);
@@ -79,6 +106,10 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
       error = L"bad value for " + a + L": " + v;
       return std::nullopt;
     }
+  }
+  if (caption_given && o.ansi_caption) {
+    error = L"--caption and --ansi-caption together";
+    return std::nullopt;
   }
   return o;
 }

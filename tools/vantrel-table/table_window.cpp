@@ -12,7 +12,7 @@ namespace vantrel::table {
 namespace {
 
 constexpr UINT_PTR kPaceTimer = 1;
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 }  // namespace
 
@@ -32,16 +32,31 @@ sim::WindowFrame MeasureWindowFrame(HWND window) {
   return f;
 }
 
+sim::WindowFrame PaintedFrame(const sim::WindowFrame& measured, const TableOptions& options) {
+  if (!options.paint_for_frame) return measured;
+  const Rect client = measured.Client();
+  sim::WindowFrame f = measured;
+  f.top = options.paint_for_frame->top;
+  f.left = options.paint_for_frame->left;
+  f.right = f.width - f.left - client.Width();
+  f.height = f.top + client.Height() + f.bottom;
+  return f;
+}
+
 TableWindow::TableWindow(const TableOptions& options)
     : options_(options), frames_(sim::PlayDeals(options.seed, options.deals)) {
-  window_.Reset(CreateFormWindow(*this, FormClass{kTableWindowClass}, 0, kStyle,
-                                 options_.caption.c_str(), options_.x, options_.y,
-                                 sim::kWindowWidth, sim::kWindowHeight, nullptr));
+  // An ANSI caption is set only once the window exists: made with the wide one, it could be
+  // found by that for a moment.
+  window_.Reset(CreateFormWindow(*this, FormClass{kTableWindowClass}, 0,
+                                 kStyle | (options_.clip_children ? WS_CLIPCHILDREN : 0),
+                                 options_.ansi_caption ? L"" : options_.caption.c_str(), options_.x,
+                                 options_.y, sim::kWindowWidth, sim::kWindowHeight, nullptr));
   if (!window_) throw std::runtime_error("the table window could not be made");
+  SetStartCaption();
   // The frame is measured on the window as the system made it, then the painter places the
-  // table so that outer-window coordinates are right.
-  painter_ = std::make_unique<sim::TablePainter>(LoadTablePictures(options_.art),
-                                                 MeasureWindowFrame(window_.Get()));
+  // table so that outer-window coordinates are right (or right for the frame asked for).
+  painter_ = std::make_unique<sim::TablePainter>(
+      LoadTablePictures(options_.art), PaintedFrame(MeasureWindowFrame(window_.Get()), options_));
   PaintFrame();
   ShowWindow(window_.Get(), SW_SHOWNORMAL);
   UpdateWindow(window_.Get());
@@ -57,10 +72,29 @@ void TableWindow::WindowGone() {
   PostQuitMessage(0);
 }
 
+void TableWindow::SetStartCaption() {
+  if (options_.ansi_caption) {
+    SetWindowTextA(window_.Get(), kGameCaptionGbk);
+  } else {
+    SetWindowTextW(window_.Get(), options_.caption.c_str());
+  }
+}
+
 void TableWindow::PaintFrame() {
   client_ = painter_->PaintClient(frames_[index_].table);
   client_dib_.Assign(client_);
-  InvalidateRect(window_.Get(), nullptr, FALSE);
+  Repaint();
+}
+
+void TableWindow::PaintNow() {
+  const HDC dc = GetDC(window_.Get());
+  if (dc == nullptr) return;
+  if (!client_dib_.Empty()) {
+    BitBlt(dc, 0, 0, client_dib_.Width(), client_dib_.Height(), client_dib_.Dc(), 0, 0, SRCCOPY);
+  }
+  ReleaseDC(window_.Get(), dc);
+  GdiFlush();
+  ++paints_;
 }
 
 void TableWindow::Step() {
@@ -73,11 +107,19 @@ void TableWindow::Step() {
 }
 
 void TableWindow::Repaint() {
-  InvalidateRect(window_.Get(), nullptr, FALSE);
+  if (options_.clip_children) {
+    InvalidateRect(window_.Get(), nullptr, FALSE);
+  } else if (IsWindowVisible(window_.Get())) {
+    PaintNow();
+  }
 }
 
 void TableWindow::HideCaption(bool hide) {
-  SetWindowTextW(window_.Get(), hide ? kHiddenCaption : options_.caption.c_str());
+  if (hide) {
+    SetWindowTextW(window_.Get(), kHiddenCaption);
+  } else {
+    SetStartCaption();
+  }
 }
 
 LRESULT TableWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -6,6 +6,12 @@
 // (table_messages.h), and repaints its whole client area after every change. WS_CLIPCHILDREN
 // keeps its paint off any child window placed in it (the overlay).
 //
+// Its options make it behave as real games less kind than it do: a caption set from the GBK bytes
+// through the ANSI call; no WS_CLIPCHILDREN, every change painted straight into the window over
+// its children (a drawing loop's GetDC, not an invalidation, which would have the children paint
+// again too); a table painted as for another frame than the window's own, as a game painting in
+// its client area for the frame of the Windows it was made on.
+//
 // The window runs on the thread that makes it; RunTableWindow() is a whole message loop for it.
 #pragma once
 
@@ -24,6 +30,9 @@ namespace vantrel::table {
 
 // The window's frame as the painter needs it, measured on a live window.
 sim::WindowFrame MeasureWindowFrame(HWND window);
+// The frame the painter paints for: `measured`, or with paint_for_frame the frame a game made for
+// that corner sees, the client area's size unchanged (so the painted client fills the real one).
+sim::WindowFrame PaintedFrame(const sim::WindowFrame& measured, const TableOptions& options);
 
 class TableWindow {
  public:
@@ -49,6 +58,9 @@ class TableWindow {
 
  private:
   void PaintFrame();
+  // The shown frame straight into the window through GetDC, as a drawing loop paints.
+  void PaintNow();
+  void SetStartCaption();
 
   TableOptions options_;
   UniqueWindow window_;

@@ -2,12 +2,15 @@
 // tracker, and after every frame the tracker state is compared with the game's ground truth. It
 // reports the mismatches (none are allowed) and the process's memory after the first deal and at
 // the end. With --read-back every painted frame is also read back through the row reader and the
-// hand-size gauge, which must read exactly what was painted.
+// hand-size gauge, which must read exactly what was painted. Every face-up card is also read
+// with the templates: a card read as unknown (a learned strip without it) is told apart from a
+// card read as another, which is the confusion none may show.
 #include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iostream>
 
+#include "recognition/card_names.h"
 #include "resources/table_pictures.h"
 #include "tools/sim_replay/deal_check.h"
 #include "tools/sim_replay/read_back.h"
@@ -52,7 +55,8 @@ int RunCheck(const std::vector<std::string>& args) {
   CLI::App app(
       "Replays seeded deals of the simulated game through the tracker and compares the "
       "tracker state after every frame with the game's ground truth. Exits 1 if any "
-      "frame differs.",
+      "frame differs, cards read as unknown (not in a learned strip) included; those are "
+      "counted apart from the mismatches.",
       "vantrel check");
   std::uint64_t seed = 1;
   int deals = 200;
@@ -85,7 +89,8 @@ int RunCheck(const std::vector<std::string>& args) {
     DealCheckReports reports;
     long shown = 0;
     reports.fault = [&shown](const FrameFault& f) {
-      if (++shown > 5) return;
+      // Frames off by cards not learned are counted, not shown: the cards are named below.
+      if (f.not_learned || ++shown > 5) return;
       std::cout << "deal " << f.deal << ", frame " << f.frame << ": tracker "
                 << StateLine(f.tracker) << "\n  truth   " << StateLine(f.truth) << '\n';
       for (const std::string& fault : f.faults) std::cout << "  " << fault << '\n';
@@ -98,9 +103,20 @@ int RunCheck(const std::vector<std::string>& args) {
       }
     };
     const DealCheckTotals totals = RunDealCheck(setup, seed, deals, reports);
-    std::cout << deals << " deals, " << totals.frames << " frames, " << totals.failed
-              << " mismatches; memory " << memory_after_first << " KiB after the first deal, "
-              << ResidentKiB() << " KiB at the end\n";
+    std::cout << deals << " deals, " << totals.frames << " frames, "
+              << totals.failed - totals.not_learned << " mismatches";
+    if (totals.not_learned > 0)
+      std::cout << ", " << totals.not_learned << " frames off by cards not learned";
+    std::cout << "; memory " << memory_after_first << " KiB after the first deal, " << ResidentKiB()
+              << " KiB at the end\n";
+    const sim::CardReads& cards = totals.cards;
+    std::cout << "cards read: " << cards.right << " right, " << cards.wrong << " as another card, "
+              << cards.unknown << " as unknown (not learned)";
+    std::string unknown;
+    for (int k = 0; k < kCardCount; ++k)
+      if (cards.unknown_by_card[k] > 0) unknown += " " + CardShortName(k);
+    if (!unknown.empty()) std::cout << ":" << unknown;
+    std::cout << '\n';
     return totals.failed == 0 ? cli::kSuccess : cli::kBadInput;
   });
 }

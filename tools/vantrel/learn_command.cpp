@@ -18,6 +18,7 @@
 #include "recognition/corner_collection.h"
 #include "recognition/corner_resolution.h"
 #include "recognition/label_file.h"
+#include "recognition/proposal_evidence.h"
 #include "recognition/template_strip.h"
 #include "resources/program_pictures.h"
 #include "tools/vantrel/command_line.h"
@@ -133,7 +134,9 @@ int RunLearn(const std::vector<std::string>& args) {
       "DIR/labels.txt "
       "and DIR/sheet.png, one line and one picture per distinct corner. Name the corners in "
       "labels.txt (replace each ?? with the card), then run again with --labels: that writes "
-      "DIR/vantrel-cards.bmp, the strip to put beside Vantrel.exe.",
+      "DIR/vantrel-cards.bmp, the strip to put beside Vantrel.exe. A label with \"?\" (AS?, 10x?) "
+      "is "
+      "what the table proposes: AS? reads as AS, a rank alone (10x?) as ??.",
       "vantrel learn");
   std::string out, labels_file, templates;
   std::vector<std::pair<std::string, std::string>> hands;
@@ -172,7 +175,12 @@ int RunLearn(const std::vector<std::string>& args) {
     }
 
     std::vector<GivenLabel> labels;
-    if (!labels_file.empty()) labels = cli::ReadLabelsFile(labels_file);
+    std::vector<cli::RankLeft> ranks_left;
+    if (!labels_file.empty()) {
+      cli::LabelsRead read = cli::ReadLabelsFile(labels_file);
+      labels = std::move(read.labels);
+      ranks_left = std::move(read.ranks_left);
+    }
     for (const auto& [path, names] : hands) {
       const std::size_t picture = std::find(all.begin(), all.end(), path) - all.begin();
       const std::vector<GivenLabel> hand = cli::HandLabels(c, picture, path, names);
@@ -203,6 +211,9 @@ int RunLearn(const std::vector<std::string>& args) {
       }
     }
 
+    // What the table's evidence and the names already given propose for the corners left
+    // unnamed: written with a "?", for the player to accept or change.
+    const std::vector<Proposal> proposals = ProposeCards(CollectedEvidence(c, ResolvedNames(r)));
     std::vector<LabelLine> lines;
     std::vector<cli::SheetEntry> sheet;
     for (std::size_t k = 0; k < c.Corners().size(); ++k) {
@@ -214,10 +225,13 @@ int RunLearn(const std::vector<std::string>& args) {
         text = labels[*r.label[k]].text;
       } else if (r.card[k] >= 0) {
         text = CardCode(r.card[k]);
+      } else if (const std::string proposed = ProposalName(proposals[k]); !proposed.empty()) {
+        text = proposed;
       }
       const int number = static_cast<int>(k) + 1;
       lines.push_back({number, key, text, c.Where(corner.seen.front())});
-      sheet.push_back({&corner.colour, number, r.card[k], c.RowWithTwice(k).has_value()});
+      sheet.push_back({&corner.colour, number, r.card[k], c.RowWithTwice(k).has_value(),
+                       r.card[k] < 0 ? ProposalName(proposals[k]) : std::string()});
     }
 
     std::ofstream text = folder->OpenFile("labels.txt");
@@ -228,10 +242,24 @@ int RunLearn(const std::vector<std::string>& args) {
 
     const bool strip_wanted = !labels_file.empty() || !hands.empty();
     std::vector<int> missing;
+    // A rank alone the player left standing is completed by the proposal the names given now
+    // make, of that rank: a proposal is what the names and the table leave, never a guess, and
+    // labels.txt shows it with its "?" to be checked. A corner left ?? stays unnamed.
+    std::vector<int> learned = r.card;
+    std::size_t from_proposals = 0;
+    for (const cli::RankLeft& left : ranks_left) {
+      const std::vector<std::size_t> corners = c.Named(left.key);
+      if (corners.size() != 1) continue;
+      const std::size_t k = corners.front();
+      const int card = proposals[k].card;
+      if (learned[k] >= 0 || card < 0 || !cli::SameRank(left.label, card)) continue;
+      learned[k] = card;
+      ++from_proposals;
+    }
     if (strip_wanted) {
-      const Bitmap strip = BuildLearnedStrip(c, r.card);
+      const Bitmap strip = BuildLearnedStrip(c, learned);
       for (int k = 0; k < kCardCount; ++k) {
-        if (std::find(r.card.begin(), r.card.end(), k) == r.card.end()) missing.push_back(k);
+        if (std::find(learned.begin(), learned.end(), k) == learned.end()) missing.push_back(k);
       }
       const std::string fault = TemplateStripFault(strip);
       if (!fault.empty()) {
@@ -251,6 +279,10 @@ int RunLearn(const std::vector<std::string>& args) {
     if (strip_wanted) {
       std::cout << Utf8Text(folder->Final("vantrel-cards.bmp")) << ": "
                 << kCardCount - missing.size() << " of " << kCardCount << " cards learned";
+      if (from_proposals > 0) {
+        std::cout << " (" << from_proposals << " of them ranks alone completed as proposed, "
+                  << "with \"?\" in labels.txt: check them on the sheet)";
+      }
       if (missing.empty()) {
         std::cout << ", none missing\n";
       } else {

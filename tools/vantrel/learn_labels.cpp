@@ -2,11 +2,14 @@
 // messages that send the player to the right place.
 #include "tools/vantrel/learn_labels.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "graphics/path_text.h"
 #include "recognition/card_names.h"
+#include "recognition/card_proposals.h"
+#include "recognition/display_order.h"
 #include "recognition/label_file.h"
 #include "tools/vantrel/command_line.h"
 
@@ -33,7 +36,14 @@ std::vector<std::string> SplitNames(const std::string& names) {
   return out;
 }
 
-std::vector<GivenLabel> ReadLabelsFile(const std::string& path) {
+bool SameRank(const std::string& rank_alone, int card) {
+  const std::string rank = ProposalName({-1, RankNameOf(card)});
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  return std::equal(rank.begin(), rank.end(), rank_alone.begin(), rank_alone.end(),
+                    [&](char a, char b) { return upper(a) == upper(b); });
+}
+
+LabelsRead ReadLabelsFile(const std::string& path) {
   std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) throw InputError(path + ": cannot be read");
   const std::string text{std::istreambuf_iterator<char>(in), {}};
@@ -42,13 +52,15 @@ std::vector<GivenLabel> ReadLabelsFile(const std::string& path) {
   if (file.fault_line) {
     throw InputError(path + ":" + std::to_string(*file.fault_line) + ": " + file.fault);
   }
-  std::vector<GivenLabel> labels;
-  for (const ReadLabel& read : file.labels) {
-    if (read.card < 0) continue;
-    labels.push_back(
-        {read.key, std::nullopt, read.card, read.label, path + ":" + std::to_string(read.line)});
+  LabelsRead read;
+  for (const ReadLabel& line : file.labels) {
+    if (IsRankAlone(line.label)) read.ranks_left.push_back({line.key, line.label});
+    if (line.card < 0) continue;
+    // An accepted proposal is the player's name from now on.
+    read.labels.push_back({line.key, std::nullopt, line.card, std::string(AcceptedName(line.label)),
+                           path + ":" + std::to_string(line.line)});
   }
-  return labels;
+  return read;
 }
 
 std::vector<GivenLabel> HandLabels(const CornerCollection& corners, std::size_t picture,

@@ -13,10 +13,26 @@ namespace vantrel::cli {
 // The names of a hand as a player types them, separated by spaces or commas ('，' and '、' too).
 std::vector<std::string> SplitNames(const std::string& names);
 
-// The labels of a labels file, "??" lines left out; each labels the corners its fingerprint
-// names, with source "FILE:LINE". Throws InputError("FILE:LINE: fault") for a damaged line or
-// an unknown name, InputError("FILE: cannot be read") for a file that cannot be read.
-std::vector<GivenLabel> ReadLabelsFile(const std::string& path);
+// A line of a labels file that keeps a proposal of a rank alone ("10x?"): no card yet, but the
+// player left the proposal standing, to be completed once the names given fix its suit.
+struct RankLeft {
+  CornerKey key;
+  std::string label;  // as written
+};
+
+struct LabelsRead {
+  std::vector<GivenLabel> labels;
+  std::vector<RankLeft> ranks_left;
+};
+
+// Whether a rank alone as written ("10x?", "ax?") is the rank of `card`.
+bool SameRank(const std::string& rank_alone, int card);
+
+// The labels of a labels file, "??" lines and ranks alone left out of `labels`, proposals taken
+// as named; each labels the corners its fingerprint names, with source "FILE:LINE". Throws
+// InputError("FILE:LINE: fault") for a damaged line or an unknown name, InputError("FILE: cannot
+// be read") for a file that cannot be read.
+LabelsRead ReadLabelsFile(const std::string& path);
 
 // The labels --hand PICTURE "NAMES" gives the own hand of picture `picture` of the collection,
 // left to right; "??" leaves a card unnamed. `path` is the picture as the player gave it.

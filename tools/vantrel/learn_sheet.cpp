@@ -1,12 +1,15 @@
-// The sheet is drawn with our own bitmap and canvas and a digit font of 3 x 5 pixels kept here,
-// drawn twice the size: the program carries no font, and the sheet needs only numbers, "?" and
-// "+".
+// The sheet is drawn with our own bitmap and canvas and a font of 3 x 5 pixels kept here, drawn
+// twice the size: the program carries no font, and the sheet needs only numbers, "?", "+" and
+// what card names are made of (ranks, suits' letters, "x", "王").
 #include "tools/vantrel/learn_sheet.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "graphics/canvas.h"
+#include "recognition/card_names.h"
 #include "recognition/fingerprint.h"
 #include "recognition/poke_table.h"
 
@@ -25,13 +28,19 @@ constexpr Colour kPaper = Rgb(225, 225, 225);
 constexpr Colour kInk = kBlack;
 constexpr Colour kRed = Rgb(210, 0, 0);
 constexpr Colour kOrange = Rgb(240, 140, 0);
+constexpr Colour kBlue = Rgb(0, 80, 200);
 
-// Rows of 3 bits, the leftmost the most significant, for '0'..'9', then '?' and '+'.
-constexpr unsigned char kGlyphs[12][5] = {
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7},
-    {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 2, 2, 2},
-    {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {7, 1, 3, 0, 2}, {0, 2, 7, 2, 0},
+// The characters drawn, 'W' standing for "王", each as rows of 3 bits, the leftmost the most
+// significant.
+constexpr char kGlyphChars[] = "0123456789?+AKQJSHDCBxW";
+constexpr unsigned char kGlyphs[][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 2, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+    {7, 1, 3, 0, 2}, {0, 2, 7, 2, 0}, {2, 5, 7, 5, 5}, {5, 5, 6, 5, 5}, {2, 5, 5, 6, 3},
+    {1, 1, 1, 5, 2}, {3, 4, 2, 1, 6}, {5, 5, 7, 5, 5}, {6, 5, 5, 5, 6}, {3, 4, 4, 4, 3},
+    {6, 5, 6, 5, 6}, {0, 5, 2, 5, 0}, {7, 2, 7, 2, 7},
 };
+static_assert(sizeof kGlyphs / sizeof kGlyphs[0] == sizeof kGlyphChars - 1);
 
 void FillRect(Bitmap& target, const Rect& r, Colour c) {
   for (int y = r.Top; y < r.Bottom; ++y) {
@@ -39,12 +48,20 @@ void FillRect(Bitmap& target, const Rect& r, Colour c) {
   }
 }
 
-// Digits and '?' from (x, y); returns the width drawn.
-int DrawText(Bitmap& target, int x, int y, const std::string& text, Colour c) {
+// The text from (x, y), in the characters of kGlyphChars and "王"; returns the width drawn.
+int DrawText(Bitmap& target, int x, int y, std::string_view shown, Colour c) {
+  constexpr std::string_view kKing = "王";
+  std::string text;
+  for (std::size_t at = 0; at < shown.size(); ++at) {
+    const bool king = shown.substr(at).starts_with(kKing);
+    text += king ? 'W' : shown[at];
+    if (king) at += kKing.size() - 1;
+  }
   const int advance = 4 * kGlyphScale;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const int glyph = text[i] == '?' ? 10 : text[i] == '+' ? 11 : text[i] - '0';
-    if (glyph < 0 || glyph > 11) continue;
+    const char* found = text[i] ? std::strchr(kGlyphChars, text[i]) : nullptr;
+    if (!found) continue;
+    const auto glyph = found - kGlyphChars;
     for (int row = 0; row < 5; ++row) {
       for (int col = 0; col < 3; ++col) {
         if (kGlyphs[glyph][row] & (4 >> col)) {
@@ -92,7 +109,12 @@ Bitmap DrawContactSheet(const std::vector<SheetEntry>& entries, const Bitmap& fa
     }
     const Rect cell_area{left, top, two_left + kCellWidth * kScale, top + kCellHeight * kScale};
     const bool known = e.card >= 0 && e.card < kCardCount;
-    const Colour frame = e.alike ? kOrange : known ? Rgb(120, 120, 120) : kRed;
+    const int proposed =
+        e.proposal.empty() ? -1 : ParseCardName(e.proposal.substr(0, e.proposal.size() - 1));
+    const Colour frame = e.alike              ? kOrange
+                         : known              ? Rgb(120, 120, 120)
+                         : e.proposal.empty() ? kRed
+                                              : kBlue;
     Frame(sheet, cell_area, known && !e.alike ? 1 : 3, frame);
     const int text_top = cell_area.Bottom + 6;
     const int number_width = DrawText(sheet, left, text_top, std::to_string(e.number), kInk);
@@ -102,6 +124,12 @@ Bitmap DrawContactSheet(const std::vector<SheetEntry>& entries, const Bitmap& fa
       CopyRect(sheet, {left, label_top}, faces,
                {kFaceWidth * e.card, 0, kFaceWidth * (e.card + 1), kFaceHeight});
       DrawText(sheet, left + kFaceWidth + 6, label_top + 12, CardCode(e.card), kInk);
+    } else if (proposed >= 0) {
+      CopyRect(sheet, {left, label_top}, faces,
+               {kFaceWidth * proposed, 0, kFaceWidth * (proposed + 1), kFaceHeight});
+      DrawText(sheet, left + kFaceWidth + 6, label_top + 12, e.proposal, kBlue);
+    } else if (!e.proposal.empty()) {
+      DrawText(sheet, left, label_top + 12, e.proposal, kBlue);
     } else {
       DrawText(sheet, left, label_top + 12, "??", kRed);
     }

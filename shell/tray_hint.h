@@ -1,0 +1,25 @@
+// The tray icon's hint, composed in this one place from its parts: what the program has to say
+// about the template strip in use, about F2, and whatever else comes to need a word there. The
+// notification area shows at most 127 characters (UTF-16 units) of a hint.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+inline constexpr std::size_t kTrayHintLimit = 127;
+// The part that says F2 is another program's, so that pressing it does nothing here.
+inline constexpr const char* kHotKeyTakenHint = "F2 已被占用";
+
+// "Vantrel" when no part has anything to say (the empty ones are left out), else "Vantrel：" and
+// the parts in order, joined by "；". When that is longer than the limit, the longest part is
+// shortened, ending in "…", until the whole fits; a character is never cut in half. UTF-8 in and
+// out.
+std::string ComposeTrayHint(const std::vector<std::string>& parts);
+
+// The length of UTF-8 `text` in UTF-16 units.
+std::size_t Utf16Length(const std::string& text);
+
+}  // namespace vantrel

@@ -1,0 +1,330 @@
+// The main form in this test's own process beside the stand-in game on a thread of its own, where
+// the game can be held still and the form's calls to Windows stood in for:
+// - a minimised or maximised game is restored without the form waiting for the game's thread,
+//   which is held meanwhile, and the strip is placed only once the window is restored;
+// - a window that refuses the strip (a game run as administrator) is told of once, in a balloon
+//   that says why, and left detached, while another game window is still attached;
+// - the end of the session arriving while the attachment waits leaves nothing attached;
+// - a second start is told of in a balloon; the session's mutex is held once;
+// - F2 taken by another program is named in the tray hint;
+// - the icon asked for again while the notification area refuses it;
+// - the messages an elevated program lets through from lower integrity levels;
+// - the message loop dispatches what was posted before its end.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/windows/counting_window.h"
+#include "tests/windows/game_thread.h"
+#include "tests/windows/test_folders.h"
+#include "tests/windows/window_spy.h"
+#include "tests/windows/wine_harness.h"
+#include "win32/Main.h"
+#include "win32/win32_single_instance.h"
+
+namespace vantrel::wine_test {
+namespace {
+
+constexpr DWORD kTimeout = 10000;
+
+FormFolders NoFiles() {
+  return FormFolders{FreshTestFolder("no-strip"), FreshTestFolder("pictures")};
+}
+
+void CloseForm(TfrmMain& form) {
+  bool can_close = true;
+  form.FormCloseQuery(can_close);
+}
+
+TEST(Restore, AMinimisedOrMaximisedGameIsRestoredWithoutWaitingAndTheStripPlacedAfterwards) {
+  struct Case {
+    const char* what;
+    int show;
+    std::function<bool(HWND)> is;
+  } cases[] = {
+      {"minimised", SW_MINIMIZE, [](HWND w) { return IsIconic(w) != FALSE; }},
+      {"maximised", SW_MAXIMIZE, [](HWND w) { return IsZoomed(w) != FALSE; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowSpy spy;
+    GameThread game(SteppedTable(11),
+                    [&](table::TableWindow& t) { return spy.Attach(t.Handle()); });
+    ASSERT_NE(game.Table(), nullptr) << game.Error();
+    const HWND window = game.Table()->Handle();
+    ShowWindow(window, c.show);
+    ASSERT_TRUE(WaitUntil([&] { return c.is(window); }, kTimeout));
+    // The game's thread is busy, as a game still loading is.
+    ASSERT_TRUE(spy.Hold(window));
+    TApplication application;
+    auto form = std::make_unique<TfrmMain>(application, NoFiles());
+    // Poll after poll finds the game and asks for the restore, without waiting for it and
+    // without placing the strip in a window that is not restored yet.
+    EXPECT_TRUE(HoldsFor([&] { return spy.Holding() && !form->IsAttached(); }, 600));
+    spy.Release();
+    ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(*form, window); }, kTimeout))
+        << "not attached once restored";
+    EXPECT_TRUE(spy.ReleasedInTime()) << "the program waited for the game's thread";
+    EXPECT_FALSE(IsIconic(window));
+    EXPECT_FALSE(IsZoomed(window));
+    // Placed for the restored window, 1000 wide: a minimised one is a caption's width, a
+    // maximised one the screen's.
+    EXPECT_EQ(form->Capture().Width(), 1000);
+    const RECT placed = RectInParentClient(form->Overlay()->Handle());
+    EXPECT_EQ(placed.top, 62);
+    EXPECT_EQ(placed.right - placed.left, 1000);
+    CloseForm(*form);
+  }
+}
+
+// CreateWindowExW as the form makes the strip, refusing it for the windows in `refuse` (all of
+// them with `refuse_all`).
+struct RefusingCreation {
+  std::vector<HWND> refuse;
+  bool refuse_all = false;
+  DWORD error = ERROR_ACCESS_DENIED;
+  int attempts = 0;
+  CreateWindowCall Call() {
+    return [this](DWORD ex_style, const wchar_t* class_name, const wchar_t* caption, DWORD style,
+                  int x, int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                  void* param) -> HWND {
+      ++attempts;
+      if (refuse_all || std::find(refuse.begin(), refuse.end(), parent) != refuse.end()) {
+        SetLastError(error);
+        return nullptr;
+      }
+      return CreateWindowExW(ex_style, class_name, caption, style, x, y, width, height, parent,
+                             menu, instance, param);
+    };
+  }
+};
+
+TEST(RefusedStrip, AWindowThatRefusesTheStripIsToldOfOnceAndLeftDetached) {
+  struct Case {
+    const char* what;
+    DWORD error;
+    const wchar_t* says;
+  } cases[] = {
+      // "游戏以管理员身份运行，Vantrel 也须以管理员身份运行。"
+      {"access denied: a game run as administrator", ERROR_ACCESS_DENIED,
+       L"\u6E38\u620F\u4EE5\u7BA1\u7406\u5458\u8EAB\u4EFD\u8FD0\u884C\uFF0CVantrel "
+       L"\u4E5F\u987B\u4EE5\u7BA1\u7406\u5458\u8EAB\u4EFD\u8FD0\u884C\u3002"},
+      // "无法把记牌条放进游戏窗口。"
+      {"any other failure", ERROR_NOT_ENOUGH_MEMORY,
+       L"\u65E0\u6CD5\u628A\u8BB0\u724C\u6761\u653E\u8FDB\u6E38\u620F\u7A97\u53E3\u3002"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameThread game(SteppedTable(11));
+    ASSERT_NE(game.Table(), nullptr) << game.Error();
+    const HWND window = game.Table()->Handle();
+    RefusingCreation creation;
+    creation.refuse = {window};
+    creation.error = c.error;
+    ShellCalls calls;
+    calls.overlay.create_window = creation.Call();
+    TApplication application;
+    auto form = std::make_unique<TfrmMain>(application, NoFiles(), calls);
+    const TCoolTrayIcon& tray = form->GetTrayIcon();
+    ASSERT_TRUE(WaitUntil([&] { return tray.Balloons() == 1; }, kTimeout)) << "nothing said";
+    EXPECT_EQ(tray.BalloonTitle(),
+              L"\u8BB0\u724C\u6761\u65E0\u6CD5\u663E\u793A");  // 记牌条无法显示
+    EXPECT_EQ(tray.BalloonText(), c.says);
+    // Poll after poll: left alone, nothing said again, nothing to save.
+    EXPECT_TRUE(HoldsFor(
+        [&] {
+          return tray.Balloons() == 1 && creation.attempts == 1 && !form->IsAttached() &&
+                 form->Overlay() == nullptr && !form->Capture().IsOpen() &&
+                 !form->TrayMenu().IsEnabled(TfrmMain::kSaveTableCommand);
+        },
+        600));
+    // F2 over it tries again, and says nothing again.
+    RECT g{};
+    GetWindowRect(window, &g);
+    ASSERT_TRUE(MovePointer(g.left + 500, g.top + 400));
+    form->HotKeyPressed(form->GetHotKeyId());
+    EXPECT_EQ(creation.attempts, 2);
+    EXPECT_EQ(tray.Balloons(), 1);
+    EXPECT_FALSE(form->IsAttached());
+
+    // Another game window that takes the strip is attached while the first is still there: the
+    // control, and the proof that the poll passes over the window it was refused by.
+    table::TableOptions second = SteppedTable(12);
+    second.x = 200;
+    second.y = 200;
+    GameThread other(second);
+    ASSERT_NE(other.Table(), nullptr) << other.Error();
+    ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(*form, other.Table()->Handle()); }, kTimeout));
+    EXPECT_TRUE(form->TrayMenu().IsEnabled(TfrmMain::kSaveTableCommand));
+    EXPECT_EQ(tray.Balloons(), 1);
+    CloseForm(*form);
+  }
+}
+
+TEST(RefusedStrip, EachWindowThatRefusesIsToldOfOnce) {
+  GameThread first(SteppedTable(11));
+  ASSERT_NE(first.Table(), nullptr) << first.Error();
+  RefusingCreation creation;
+  creation.refuse_all = true;
+  ShellCalls calls;
+  calls.overlay.create_window = creation.Call();
+  TApplication application;
+  auto form = std::make_unique<TfrmMain>(application, NoFiles(), calls);
+  ASSERT_TRUE(WaitUntil([&] { return form->GetTrayIcon().Balloons() == 1; }, kTimeout));
+  table::TableOptions options = SteppedTable(12);
+  options.x = 200;
+  GameThread second(options);
+  ASSERT_NE(second.Table(), nullptr) << second.Error();
+  EXPECT_TRUE(WaitUntil([&] { return form->GetTrayIcon().Balloons() == 2; }, kTimeout))
+      << "the second window was not told of";
+  EXPECT_TRUE(HoldsFor([&] { return form->GetTrayIcon().Balloons() == 2; }, 600));
+  CloseForm(*form);
+}
+
+TEST(Closing, TheEndOfTheSessionArrivingWhileTheAttachmentWaitsLeavesNothingAttached) {
+  GameThread game(SteppedTable(11));
+  ASSERT_NE(game.Table(), nullptr) << game.Error();
+  for (const bool session_ends : {false, true}) {
+    SCOPED_TRACE(session_ends ? "the session ends meanwhile" : "the control: nothing arrives");
+    TApplication application;
+    TfrmMain* made = nullptr;
+    int attempts = 0;
+    ShellCalls calls;
+    // The window is made in another program's window, a call that may wait for that program;
+    // a message sent to this one meanwhile is handled inside the wait, as Windows does.
+    calls.overlay.create_window = [&](DWORD ex_style, const wchar_t* class_name,
+                                      const wchar_t* caption, DWORD style, int x, int y, int width,
+                                      int height, HWND parent, HMENU menu, HINSTANCE instance,
+                                      void* param) -> HWND {
+      ++attempts;
+      if (session_ends && made != nullptr) SendMessageW(made->Handle(), WM_ENDSESSION, TRUE, 0);
+      return CreateWindowExW(ex_style, class_name, caption, style, x, y, width, height, parent,
+                             menu, instance, param);
+    };
+    auto form = std::make_unique<TfrmMain>(application, NoFiles(), calls);
+    made = form.get();
+    ASSERT_TRUE(WaitUntil([&] { return attempts >= 1; }, kTimeout));
+    if (!session_ends) {
+      EXPECT_TRUE(WaitUntil([&] { return OverlayIdle(*form, game.Table()->Handle()); }, kTimeout));
+      CloseForm(*form);
+      continue;
+    }
+    EXPECT_TRUE(application.Terminated());
+    EXPECT_TRUE(form->Closing());
+    EXPECT_EQ(GlobalFindAtomW(L"UserDefineHotKey"), 0) << "the release did not run";
+    EXPECT_TRUE(HoldsFor(
+        [&] {
+          return attempts == 1 && !form->IsAttached() && form->Overlay() == nullptr &&
+                 !form->Capture().IsOpen();
+        },
+        600))
+        << "attached after the release";
+  }
+}
+
+TEST(SecondStart, TheSessionsMutexIsHeldOnceAndTheRunningFormSaysSo) {
+  {
+    const SingleInstance first;
+    EXPECT_TRUE(first.First());
+    const SingleInstance second;
+    EXPECT_FALSE(second.First()) << "two programs in one session";
+  }
+  const SingleInstance again;
+  EXPECT_TRUE(again.First()) << "the mutex outlived its holder";
+
+  TApplication application;
+  TfrmMain form(application, NoFiles());
+  ASSERT_EQ(form.GetTrayIcon().Balloons(), 0);
+  TellRunningInstance(TfrmMain::kWindowClass, TfrmMain::kCaption);
+  ASSERT_TRUE(WaitUntil([&] { return form.GetTrayIcon().Balloons() == 1; }, kTimeout));
+  EXPECT_EQ(form.GetTrayIcon().BalloonText(), L"Vantrel \u5DF2\u5728\u8FD0\u884C\u3002");
+  EXPECT_FALSE(application.Terminated());
+  CloseForm(form);
+}
+
+TEST(HotKeyHint, F2TakenByAnotherProgramIsNamedInTheHint) {
+  constexpr int kTakersId = 0x52;
+  {
+    CountingWindow taker(CountingWindow::Kind::kMessageOnly, WM_HOTKEY, kTakersId);
+    ASSERT_TRUE(RegisterHotKey(taker.Handle(), kTakersId, 0, VK_F2));
+    TApplication application;
+    TfrmMain form(application, NoFiles());
+    EXPECT_FALSE(form.HotKeyRegistered());
+    EXPECT_EQ(form.GetTrayIcon().Hint, L"Vantrel\uFF1AF2 \u5DF2\u88AB\u5360\u7528");  // F2 已被占用
+    CloseForm(form);
+    UnregisterHotKey(taker.Handle(), kTakersId);
+  }
+  // The control: with F2 free the form has it and the hint is plain.
+  TApplication application;
+  TfrmMain form(application, NoFiles());
+  EXPECT_TRUE(form.HotKeyRegistered());
+  EXPECT_EQ(form.GetTrayIcon().Hint, L"Vantrel");
+  CloseForm(form);
+}
+
+TEST(MessageFilter, TheMessagesFromOutsideAreLetThroughToAnElevatedProgram) {
+  std::vector<std::pair<HWND, UINT>> allowed;
+  ShellCalls calls;
+  calls.allow_message = [&](HWND window, UINT message) {
+    allowed.emplace_back(window, message);
+    return TRUE;
+  };
+  TApplication application;
+  TfrmMain form(application, NoFiles(), calls);
+  const std::vector<std::pair<HWND, UINT>> expected = {
+      {form.Handle(), RegisterWindowMessageW(kAlreadyRunningMessageName)},
+      {form.GetTrayIcon().Handle(), RegisterWindowMessageW(L"TaskbarCreated")},
+  };
+  EXPECT_EQ(allowed, expected);
+  CloseForm(form);
+}
+
+TEST(TrayIconAdd, ARefusedIconIsAskedForAgainAFewTimesAndAgainWhenTheTaskbarIsMade) {
+  struct Case {
+    const char* what;
+    int refusals;
+    int adds;  // NIM_ADD calls in all
+    bool shown;
+  } cases[] = {
+      {"shown at the first try", 0, 1, true},
+      {"shown at the third", 2, 3, true},
+      {"never: the tries run out", 100, TCoolTrayIcon::kAddTries, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int adds = 0;
+    TApplication application;
+    TCoolTrayIcon tray(application);
+    tray.AddRetryInterval = 20;
+    tray.Notify = [&](DWORD message, NOTIFYICONDATAW*) -> BOOL {
+      if (message == NIM_ADD) return ++adds > c.refusals;
+      return message == NIM_DELETE || adds > c.refusals;
+    };
+    tray.Loaded();
+    EXPECT_TRUE(WaitUntil([&] { return adds == c.adds; }, kTimeout)) << adds << " NIM_ADD";
+    EXPECT_TRUE(HoldsFor([&] { return adds == c.adds; }, 300)) << "tried again after the end";
+    EXPECT_EQ(tray.IconShown(), c.shown);
+    if (c.shown) continue;
+    // A taskbar made anew: a fresh round of tries.
+    SendMessageW(tray.Handle(), tray.TaskbarCreatedMessage(), 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return adds == 2 * c.adds; }, kTimeout)) << adds << " NIM_ADD";
+  }
+}
+
+TEST(MessageLoop, WhatWasPostedBeforeTheEndIsDispatchedBeforeTheLoopEnds) {
+  constexpr UINT kMessage = WM_APP + 5;
+  CountingWindow counter(CountingWindow::Kind::kMessageOnly, kMessage, 0);
+  TApplication application;
+  for (int i = 0; i < 3; ++i) PostMessageW(counter.Handle(), kMessage, 0, 0);
+  application.Terminate();
+  PostMessageW(counter.Handle(), kMessage, 0, 0);
+  EXPECT_EQ(application.Run(), 0);
+  EXPECT_EQ(counter.Count(), 4);
+  EXPECT_TRUE(application.Terminated());
+}
+
+}  // namespace
+}  // namespace vantrel::wine_test
