@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   }
   vantrel::bench::RegisterRecognitionBenchmarks(*world);
   vantrel::bench::RegisterTrackerBenchmarks(*world);
+  vantrel::bench::RegisterProposalBenchmarks();
   vantrel::bench::RegisterYardstickBenchmarks(*world);
 
   vantrel::bench::SummaryReporter display(isatty(STDOUT_FILENO)

@@ -15,6 +15,8 @@ inline constexpr char kDealStartReading[] = "DealStartStepReadingOnly";
 inline constexpr char kTableReadStep[] = "TableReadStep3Piles";
 inline constexpr char kDrawUnseenRow[] = "DrawUnseenRowFull";
 inline constexpr char kPaintFrame[] = "PaintFrame";
+inline constexpr char kProposeCards64Deals[] = "ProposeCards64Deals";
+inline constexpr char kProposeCardsFirstDeal[] = "ProposeCardsFirstDealNamed";
 
 // The yardsticks: the template-matching baseline and plain copies of the pixels read.
 inline constexpr char kTemplateMatchOwnHandRect[] = "TemplateMatchOwnHandRect";

@@ -13,6 +13,8 @@ void RegisterRecognitionBenchmarks(BenchWorld& world);
 // Tracker steps (a deal start, a table read with three piles), the unseen row's full redraw and
 // the painting of one frame of the simulated game.
 void RegisterTrackerBenchmarks(BenchWorld& world);
+// Card proposals on the evidence of 64 deals, and of the first deal with two cards named.
+void RegisterProposalBenchmarks();
 // The template-matching baseline and the plain copies of the regions our operations read.
 void RegisterYardstickBenchmarks(BenchWorld& world);
 

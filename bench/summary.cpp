@@ -26,6 +26,8 @@ constexpr Figure kFigures[] = {
     {kTableReadStep, kCopyTableReadRegions},
     {kDrawUnseenRow, nullptr},
     {kPaintFrame, nullptr},
+    {kProposeCards64Deals, nullptr},
+    {kProposeCardsFirstDeal, nullptr},
 };
 
 struct Goal {

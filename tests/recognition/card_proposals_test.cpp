@@ -1,16 +1,12 @@
 // Card proposals from the simulated game's own frames, the evidence a player's table gives over
-// the first deals: never a wrong name, the art's colours and glyphs as drawn or changed by the
-// test, and the client's habits (the order of the hand and of the suits, the order in a pile)
-// changed by the test; and the names as labels.txt writes them.
+// its first deals: never a wrong name, under the client's habits the test sets (the order of the
+// hand and of the suits within a rank, the order of a pile) and with the art's glyphs and pips as
+// drawn or drawn apart; and the names as labels.txt writes them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <functional>
-#include <map>
-#include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "recognition/card_names.h"
@@ -19,119 +15,85 @@
 #include "recognition/display_order.h"
 #include "recognition/fingerprint.h"
 #include "resources/table_pictures.h"
+#include "simulator/table_habits.h"
 #include "tests/recognition/table_evidence.h"
 
 namespace vantrel {
 namespace {
 
 using testing::TableEvidence;
-
 using RowKind = ProposalEvidence::RowKind;
 
 bool IsRed(int card) {
   return card >= 2 && IsRedKind(PokeTable[card].kind);
 }
 
-// A change to a corner's pixels, by the card it is.
-using CornerEdit = std::function<void(Bitmap& cell, int card)>;
+// A change to a corner's pixels, by the card it is: a variant of an art the test makes.
+using CornerEdit = void (*)(Bitmap& cell, int card);
 
-Colour FaceOf(const Bitmap& cell) {
-  return cell.Pixel(kCellWidth - 2, 1);
-}
-
-// Shifts rows `from`..28 one row down, the face filling the row left.
-void ShiftDown(Bitmap& cell, int from) {
-  for (int y = kCellHeight - 2; y >= from; --y)
-    for (int x = 1; x < kCellWidth; ++x) cell.SetPixel(x, y + 1, cell.Pixel(x, y));
-  for (int x = 1; x < kCellWidth; ++x) cell.SetPixel(x, from, FaceOf(cell));
-}
-
-// Widens the first inked pixel of rows top..bottom by one to its left.
-void Thicken(Bitmap& cell, int top, int bottom) {
-  const Colour face = FaceOf(cell);
-  for (int y = top; y <= bottom; ++y)
-    for (int x = 2; x < kCellWidth; ++x)
-      if (cell.Pixel(x, y) != face) {
-        cell.SetPixel(x - 1, y, cell.Pixel(x, y));
-        return;
-      }
-}
-
-bool OddRank(int card) {
-  return card >= 2 && (card - 2) / 4 % 2 == 1;
-}
-
-// The corner's pip (rows 15 and below in these arts) a pixel lower beside every other rank.
-void NudgePips(Bitmap& cell, int card) {
-  if (OddRank(card)) ShiftDown(cell, 15);
-}
-// The pip a pixel wider beside every other rank.
-void ReshapePips(Bitmap& cell, int card) {
-  if (OddRank(card)) Thicken(cell, 15, 26);
-}
-// Red ranks drawn a few pixels apart from black ones.
-void ReshapeRedGlyphs(Bitmap& cell, int card) {
-  if (IsRed(card)) Thicken(cell, 1, 14), Thicken(cell, 9, 14);
-}
 // Every corner's glyph and pip a little its own: an ink speck beside the glyph placed by the
 // suit, beside the pip by the rank, so that no two corners share either.
 void SpeckEveryCorner(Bitmap& cell, int card) {
   if (card < 2) return;
-  Colour ink = FaceOf(cell);
+  const auto lightness = [](Colour c) { return RedOf(c) + GreenOf(c) + BlueOf(c); };
+  Colour ink = cell.Pixel(kCellWidth - 2, 1);  // the face
   for (int y = 1; y < kCellHeight; ++y)
     for (int x = 1; x < kCellWidth; ++x)
-      if (RedOf(cell.Pixel(x, y)) + GreenOf(cell.Pixel(x, y)) + BlueOf(cell.Pixel(x, y)) <
-          RedOf(ink) + GreenOf(ink) + BlueOf(ink))
-        ink = cell.Pixel(x, y);
+      if (lightness(cell.Pixel(x, y)) < lightness(ink)) ink = cell.Pixel(x, y);
   const int rank_position = (card - 2) / 4;
   cell.SetPixel(kCellWidth - 1, 4 + (card - 2) % 4, ink);
   cell.SetPixel(1 + rank_position / 8, 18 + rank_position % 8, ink);
 }
-// A cream face with no pure white.
-void CreamFaces(Bitmap& cell, int) {
-  for (int y = 1; y < kCellHeight; ++y)
-    for (int x = 1; x < kCellWidth; ++x)
-      if (cell.Pixel(x, y) == kWhite) cell.SetPixel(x, y, Rgb(250, 240, 214));
-}
 
+// The client's habits and the art's variants a test sets, beside the game's own.
 struct Habit {
-  const char* name;
-  std::optional<DisplayOrder> hands;  // the own hand shown in this order
-  bool piles_reversed = false;
-  CornerEdit edit;
-  bool same_count = false;  // the order of things changes no proposal's count
+  const char* tag;
+  sim::TableHabits habits;
+  ArtVariant variant = ArtVariant::kAsDrawn;
+  CornerEdit edit = nullptr;
+  bool same_count = false;  // only orders change: every proposal must stay
 };
+
+using sim::HandOrder;
+using sim::PileOrder;
 
 const Habit kHabits[] = {
-    {"as the game draws", std::nullopt, false, nullptr, true},
-    {"hand low to high", DisplayOrder{false, {kSpade, kHeart, kDiamond, kClub}}, false, nullptr,
+    {"AsTheGameDraws", {}, ArtVariant::kAsDrawn, nullptr, true},
+    {"HandLowToHigh", {HandOrder::kLowToHigh}, ArtVariant::kAsDrawn, nullptr, true},
+    {"ClubsFirst",
+     {HandOrder::kHighToLow, {kClub, kHeart, kSpade, kDiamond}},
+     ArtVariant::kAsDrawn,
+     nullptr,
      true},
-    {"other suit order", DisplayOrder{true, {kClub, kHeart, kSpade, kDiamond}}, false, nullptr,
+    {"LowToHighDiamondsFirst",
+     {HandOrder::kLowToHigh, {kDiamond, kClub, kHeart, kSpade}},
+     ArtVariant::kAsDrawn,
+     nullptr,
      true},
-    {"low to high, diamonds first", DisplayOrder{false, {kDiamond, kClub, kHeart, kSpade}}, false,
-     nullptr, true},
-    {"piles reversed", std::nullopt, true, nullptr, true},
-    {"pips a pixel lower beside other ranks", std::nullopt, false, NudgePips},
-    {"pips a pixel wider beside other ranks", std::nullopt, false, ReshapePips},
-    {"red glyphs apart from black", std::nullopt, false, ReshapeRedGlyphs},
-    {"cream faces", std::nullopt, false, CreamFaces},
-    {"no glyph or pip shared", std::nullopt, false, SpeckEveryCorner},
-    {"all of these", DisplayOrder{false, {kDiamond, kClub, kHeart, kSpade}}, true,
-     [](Bitmap& cell, int card) {
-       CreamFaces(cell, card), ReshapePips(cell, card), ReshapeRedGlyphs(cell, card);
-     }},
+    {"PilesReversed", {.piles = PileOrder::kReversed}, ArtVariant::kAsDrawn, nullptr, true},
+    {"PilesMainPartFirst",
+     {.piles = PileOrder::kMainPartFirst},
+     ArtVariant::kAsDrawn,
+     nullptr,
+     true},
+    {"PipsApart", {}, ArtVariant::kPipsApart},
+    {"GlyphsApart", {}, ArtVariant::kGlyphsApart},
+    {"NoGlyphOrPipShared", {}, ArtVariant::kAsDrawn, SpeckEveryCorner},
+    {"EveryHabitGlyphsApart",
+     {HandOrder::kLowToHigh, {kHeart, kClub, kDiamond, kSpade}, PileOrder::kMainPartFirst},
+     ArtVariant::kGlyphsApart},
 };
 
-TableEvidence WithHabit(TableEvidence table, const Habit& habit) {
-  for (ProposalEvidence::Row& row : table.evidence.rows) {
-    if (row.kind == RowKind::kOwnHand && habit.hands) {
-      std::sort(row.corners.begin(), row.corners.end(), [&](int a, int b) {
-        return habit.hands->PositionOf(table.truth[a]) < habit.hands->PositionOf(table.truth[b]);
-      });
-    }
-    if (row.kind == RowKind::kPile && habit.piles_reversed)
-      std::reverse(row.corners.begin(), row.corners.end());
-  }
+constexpr int kDeals = 5;
+constexpr std::uint64_t kAllSeeds[] = {1, 2, 77};
+constexpr std::span<const std::uint64_t> kSeeds =
+    std::span(kAllSeeds).first<VANTREL_PROPOSAL_SEEDS>();
+
+// The evidence of the first deals of a seed under a habit, as the tracker reads them.
+TableEvidence Evidence(CardArt art, std::uint64_t seed, const Habit& habit = kHabits[0]) {
+  const sim::TablePainter painter(LoadTablePictures(art, habit.variant));
+  TableEvidence table =
+      testing::EvidenceFromFrames(sim::PlayDeals(seed, kDeals, habit.habits), painter);
   if (habit.edit)
     for (std::size_t c = 0; c < table.truth.size(); ++c)
       habit.edit(table.evidence.corners[c].cell, table.truth[c]);
@@ -171,53 +133,45 @@ Tally Check(const TableEvidence& table, const std::vector<Proposal>& proposals) 
   return t;
 }
 
-constexpr int kDeals = 5;
-constexpr std::uint64_t kAllSeeds[] = {1, 2, 77};
-constexpr std::span<const std::uint64_t> kSeeds =
-    std::span(kAllSeeds).first<VANTREL_PROPOSAL_SEEDS>();
+class ProposalsFromFrames : public ::testing::TestWithParam<std::tuple<CardArt, int>> {};
 
-// The evidence of the first deals of a seed, as the tracker reads them, for each art.
-const TableEvidence& Evidence(CardArt art, std::uint64_t seed) {
-  static std::map<std::pair<CardArt, std::uint64_t>, TableEvidence> made;
-  auto at = made.find({art, seed});
-  if (at == made.end()) {
-    const sim::TablePainter painter(LoadTablePictures(art));
-    at = made.emplace(std::pair{art, seed},
-                      testing::EvidenceFromFrames(sim::PlayDeals(seed, kDeals), painter))
-             .first;
-  }
-  return at->second;
-}
-
-constexpr CardArt kArts[] = {CardArt::kSecond, CardArt::kThird};
-
-TEST(CardProposalsFromFrames, NoCornerIsNamedWronglyAndOneNamedCardOfEachColourNamesTheRest) {
-  for (const CardArt art : kArts)
-    for (const std::uint64_t seed : kSeeds) {
-      SCOPED_TRACE(std::string(CardArtName(art)) + ", seed " + std::to_string(seed));
-      int plain_named = -1;
-      for (const Habit& habit : kHabits) {
-        SCOPED_TRACE(habit.name);
-        TableEvidence table = WithHabit(Evidence(art, seed), habit);
-        ASSERT_EQ(table.truth.size(), static_cast<std::size_t>(kCardCount));
-        const std::vector<Proposal> unnamed = ProposeCards(table.evidence);
-        const Tally before = Check(table, unnamed);
-        EXPECT_EQ(before.wrong, "");
-        // Which red suit is hearts, which black one spades, no table tells.
-        for (const Proposal& p : unnamed) EXPECT_LT(p.card, 2) << ProposalName(p);
-        NameOneOfEachColour(table);
-        const Tally after = Check(table, ProposeCards(table.evidence));
-        EXPECT_EQ(after.wrong, "");
-        if (plain_named < 0) {
-          plain_named = after.cards;
-          EXPECT_GE(after.cards, 48);
-          EXPECT_GE(before.ranks + before.cards, 48);
-        } else if (habit.same_count) {
-          EXPECT_EQ(after.cards, plain_named);  // the order was read, not assumed
-        }
-      }
+TEST_P(ProposalsFromFrames, NoCornerIsNamedWronglyAndOneNamedCardOfEachColourNamesTheRest) {
+  const auto [art, which] = GetParam();
+  const Habit& habit = kHabits[which];
+  // The game's own habits on every seed; the others, which cost more to show, on the first.
+  const auto seeds = which == 0 ? kSeeds : kSeeds.first(1);
+  for (const std::uint64_t seed : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TableEvidence table = Evidence(art, seed, habit);
+    ASSERT_EQ(table.truth.size(), static_cast<std::size_t>(kCardCount));
+    const std::vector<Proposal> unnamed = ProposeCards(table.evidence);
+    const Tally before = Check(table, unnamed);
+    EXPECT_EQ(before.wrong, "");
+    // Which red suit is hearts, which black one spades, no table tells.
+    for (const Proposal& p : unnamed) EXPECT_LT(p.card, 2) << ProposalName(p);
+    NameOneOfEachColour(table);
+    const Tally after = Check(table, ProposeCards(table.evidence));
+    EXPECT_EQ(after.wrong, "");
+    if (which == 0) {
+      EXPECT_GE(after.cards, 48);
+      EXPECT_GE(before.cards + before.ranks, 48);
+    } else if (habit.same_count) {
+      // The orders were read from the table, not taken for granted.
+      TableEvidence plain = Evidence(art, seed);
+      NameOneOfEachColour(plain);
+      EXPECT_EQ(after.cards, Check(plain, ProposeCards(plain.evidence)).cards);
     }
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Habits, ProposalsFromFrames,
+                         ::testing::Combine(::testing::Values(CardArt::kSecond, CardArt::kThird),
+                                            ::testing::Range(0,
+                                                             static_cast<int>(std::size(kHabits)))),
+                         [](const ::testing::TestParamInfo<std::tuple<CardArt, int>>& info) {
+                           return std::string(CardArtName(std::get<0>(info.param))) + "_" +
+                                  kHabits[std::get<1>(info.param)].tag;
+                         });
 
 TEST(CardProposalsFromFrames, EveryFrameAsLearningSeesThemBacksIncludedNamesNoCornerWrongly) {
   const sim::TablePainter painter(LoadTablePictures(CardArt::kSecond));

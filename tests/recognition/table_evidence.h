@@ -1,11 +1,11 @@
-// Evidence for card proposals from the simulated game's own frames, as Vantrel collects it while
-// a player plays: at each deal's start (the bottom cards turned face up) the own hand and the
-// bottom cards, and during the deal every pile a play area shows. Each distinct corner is kept
-// once, in its colours; beside the evidence, the card each corner truly is, from where the
-// game put its cards.
+// Evidence for card proposals from the simulated game's own frames, collected as the learn
+// command collects corners (the row reader's walk in the regions the tracker reads face-up
+// cards from): at each deal's start (the bottom cards turned face up) the own hand and the
+// bottom cards, and during the deal every pile a play area shows; or, as pictures taken at any
+// moment show them, every frame's rows. Beside the evidence, the card each corner truly is, from
+// where the game put its cards.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "recognition/card_proposals.h"
@@ -24,7 +24,8 @@ enum class Collecting {
   kEveryFrame,         // every frame's hand, bottom cards (face down too) and piles
 };
 
-// The evidence of the frames' tables, painted by `painter`.
+// The evidence of the frames' tables, painted by `painter`. A row already read (a pile stays on
+// the table for a round) is not read again.
 TableEvidence EvidenceFromFrames(const std::vector<sim::Frame>& frames,
                                  const sim::TablePainter& painter,
                                  Collecting collecting = Collecting::kAsTheTrackerReads);
