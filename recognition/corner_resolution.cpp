@@ -75,11 +75,9 @@ Resolution ResolveCorners(const CornerCollection& corners, const std::vector<Giv
 
 Bitmap BuildLearnedStrip(const CornerCollection& corners, const std::vector<int>& card) {
   // A card not learned keeps a white cell, whose white top-left pixel never matches.
-  Bitmap strip(kStripWidth, kStripHeight, kWhite);
+  Bitmap strip = EmptyLearnedStrip();
   for (std::size_t c = 0; c < card.size(); ++c) {
-    if (card[c] < 0) continue;
-    CopyRect(strip, {kCellWidth * card[c], 0}, corners.Corners()[c].colour,
-             {0, 0, kCellWidth, kCellHeight});
+    if (card[c] >= 0) SetLearnedCell(strip, card[c], corners.Corners()[c].colour);
   }
   return strip;
 }

@@ -13,6 +13,21 @@ bool IsLearnedCell(const Bitmap& strip, int k) {
   return TwoColour(strip.Pixel(kCellWidth * k, 0)) == kBlack;
 }
 
+Bitmap EmptyLearnedStrip() {
+  return Bitmap(kStripWidth, kStripHeight, kWhite);
+}
+
+void SetLearnedCell(Bitmap& strip, int k, const Bitmap& cell) {
+  CopyRect(strip, {kCellWidth * k, 0}, cell, {0, 0, kCellWidth, kCellHeight});
+  strip.SetPixel(kCellWidth * k, 0, kBlack);
+}
+
+int LearnedCellCount(const Bitmap& strip) {
+  int count = 0;
+  for (int k = 0; k < kCardCount; ++k) count += IsLearnedCell(strip, k) ? 1 : 0;
+  return count;
+}
+
 namespace {
 
 Bitmap Cell(const Bitmap& strip, int k) {

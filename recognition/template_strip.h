@@ -26,6 +26,14 @@ constexpr int kStripHeight = kCellHeight;
 // is black after the two-colour rule.
 bool IsLearnedCell(const Bitmap& strip, int k);
 
+// A strip with no card learned: white throughout.
+Bitmap EmptyLearnedStrip();
+// Puts `cell` (20 x 30, in its colours) into `strip` as card k's, its top-left pixel black, so
+// that the cell counts as learned.
+void SetLearnedCell(Bitmap& strip, int k, const Bitmap& cell);
+// How many cells of a strip of the right size hold a learned card.
+int LearnedCellCount(const Bitmap& strip);
+
 // The bank of a learned strip of the right size: the two-colour fingerprints of every cell and,
 // for a strip in colour, the colour rule over its learned cells.
 TemplateBank BuildLearnedBank(const Bitmap& strip);

@@ -1,0 +1,73 @@
+// What the teaching window holds: the corners of the player's card art collected while playing,
+// each with the name the evidence proposes (recognition/card_proposals.h), the player's own
+// choices over them, the corners the window asks the player to name because the suits need them,
+// the line that tells the player what to do next, and the learned strip a save writes. Texts are
+// UTF-8 Chinese, for the window to show.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "recognition/card_proposals.h"
+#include "recognition/corner_traits.h"
+
+namespace vantrel {
+
+class TeachingSheet {
+ public:
+  // The player's choice for a corner besides a card 0..53.
+  static constexpr int kNoChoice = -1;  // the proposal stands
+  static constexpr int kNotACard = -2;  // "不是牌": nothing is learned from it
+
+  // The collected corners and the rows they stood in; names in the evidence are not looked at.
+  explicit TeachingSheet(ProposalEvidence evidence);
+
+  std::size_t Size() const { return evidence_.corners.size(); }
+  // The corner in its colours, 20 x 30.
+  const Bitmap& Cell(std::size_t corner) const { return evidence_.corners[corner].cell; }
+  const ProposalEvidence::Corner& Corner(std::size_t corner) const {
+    return evidence_.corners[corner];
+  }
+
+  // Sets the player's choice (a card, kNotACard or kNoChoice) and proposes anew from it.
+  void Choose(std::size_t corner, int choice);
+  int Choice(std::size_t corner) const { return choices_[corner]; }
+  const Proposal& ProposalFor(std::size_t corner) const { return proposals_[corner]; }
+  // The card a save learns the corner as: the player's, else the proposed one; -1 for none.
+  int CardOf(std::size_t corner) const;
+
+  // The corners the player is asked to name: while no card of a colour has been named and some
+  // corner of that colour has only its rank proposed, the first such corner; at most one red and
+  // one black.
+  const std::vector<std::size_t>& Asked() const { return asked_; }
+  bool IsAsked(std::size_t corner) const;
+
+  // The name under the corner: the player's card ("黑桃A"), "不是牌", a proposed card with "？"
+  // ("黑桃A？"), a proposed rank alone ("A？", "王？"), or "？".
+  std::string Label(std::size_t corner) const;
+  // Why a save would be wrong now, for the player; empty when it may be saved.
+  std::string Fault() const;
+  // The one line that tells the player what to do next: the fault, else what is left to name,
+  // else that saving is what is left.
+  std::string Advice() const;
+
+  // How many corners a save learns.
+  int CardCount() const;
+  // The strip a save writes: `base` (the learned strip in use; an empty or wrongly sized bitmap
+  // for none) with every corner's card set to that corner.
+  Bitmap Strip(const Bitmap& base) const;
+
+ private:
+  void Propose();
+
+  ProposalEvidence evidence_;
+  std::vector<InkColour> colours_;
+  std::vector<bool> twice_in_a_row_;
+  std::vector<int> choices_;
+  std::vector<Proposal> proposals_;
+  std::vector<std::size_t> asked_;
+};
+
+}  // namespace vantrel
