@@ -108,7 +108,7 @@ std::string TeachingSheet::Fault() const {
       return CardChineseName(card) + "给了两个牌角：请改正其中一个。";
     }
   }
-  if (CardCount() == 0) return "还没有一张牌有名字：请在右边为牌角选出它是哪张牌。";
+  if (CardCount() == 0) return "还没有一张牌有名字：点一个牌角，在列表里选出它是哪张牌。";
   return "";
 }
 

@@ -25,6 +25,14 @@ std::string FileFault(StripFile::Found found) {
 
 }  // namespace
 
+std::string LearnedCountText(int learned) {
+  return "已学 " + std::to_string(learned) + " 张牌";
+}
+
+std::string LearnedStripHintPart(int learned) {
+  return LearnedCountText(learned) + "\uFF08" + kLearnedStripFile + "\uFF09";
+}
+
 TemplateChoice ChooseTemplateStrip(const StripFile& file, Bitmap built_in) {
   const std::string name = kLearnedStripFile;
   TemplateChoice choice;
@@ -33,7 +41,7 @@ TemplateChoice ChooseTemplateStrip(const StripFile& file, Bitmap built_in) {
     LoadedStrip loaded = LoadTemplateStrip(file.bytes);
     if (loaded.fault.empty()) {
       choice.strip = std::move(loaded.strip);
-      choice.hint_part = name;
+      choice.hint_part = LearnedStripHintPart(LearnedCellCount(choice.strip));
       choice.learned = true;
       return choice;
     }

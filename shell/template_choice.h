@@ -33,11 +33,16 @@ struct StripFile {
   std::vector<std::uint8_t> bytes;
 };
 
+// "已学 N 张牌": how many cards a learned strip holds, in the player's words.
+std::string LearnedCountText(int learned);
+// The hint's part for a learned strip in use: "已学 N 张牌（vantrel-cards.bmp）".
+std::string LearnedStripHintPart(int learned);
+
 struct TemplateChoice {
   Bitmap strip;
   // The strip's part of the tray hint, UTF-8: nothing with the built-in strip,
-  // "vantrel-cards.bmp" with a learned one, "vantrel-cards.bmp 无法使用（REASON）" when the file is
-  // there but refused.
+  // LearnedStripHintPart with a learned one, "vantrel-cards.bmp 无法使用（REASON）" when the file
+  // is there but refused.
   std::string hint_part;
   bool learned = false;
 };

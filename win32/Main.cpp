@@ -2,7 +2,9 @@
 #include "win32/Main.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "graphics/bmp_file.h"
 #include "recognition/template_strip.h"
 #include "shell/template_choice.h"
 #include "shell/tray_hint.h"
@@ -11,6 +13,7 @@
 #include "win32/win32_folders.h"
 #include "win32/win32_form_window.h"
 #include "win32/win32_icon.h"
+#include "win32/win32_new_file.h"
 #include "win32/win32_single_instance.h"
 #include "win32/win32_text.h"
 
@@ -50,12 +53,13 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
 
   pictures_ = LoadProgramPictures();
   // Read once, as the built-in strip is; FormCreate builds the bank from what was chosen.
-  TemplateChoice strip =
-      ChooseTemplateStrip(ReadStripFile(JoinPath(folders_.strip, Utf16(kLearnedStripFile))),
-                          std::move(pictures_.imgTemplet));
+  TemplateChoice strip = ChooseStrip(std::move(pictures_.imgTemplet));
   pictures_.imgTemplet = std::move(strip.strip);
   learned_strip_ = strip.learned;
   strip_hint_part_ = std::move(strip.hint_part);
+  pmTray.Add(kTeachCommand, L"\u5B66\u4E60\u724C\u9762\u2026",  // "学习牌面…"
+             [this] { pmTeachClick(); });
+  pmTray.SetEnabled(kTeachCommand, false);
   pmTray.Add(kSaveTableCommand, L"\u4FDD\u5B58\u724C\u684C\u56FE\u7247",  // "保存牌桌图片"
              [this] { pmSaveTableClick(); });
   pmTray.SetEnabled(kSaveTableCommand, false);
@@ -100,6 +104,20 @@ void TfrmMain::FormCreate() {
                          : BuildTemplateBank(pictures_.imgTemplet);
 }
 
+TemplateChoice TfrmMain::ChooseStrip(Bitmap built_in) const {
+  const std::wstring name = Utf16(kLearnedStripFile);
+  const StripFile beside = ReadStripFile(JoinPath(folders_.strip, name));
+  if (folders_.local_strip.empty()) return ChooseTemplateStrip(beside, std::move(built_in));
+  TemplateChoice first = ChooseTemplateStrip(beside, built_in);
+  if (first.learned) return first;
+  const StripFile local = ReadStripFile(JoinPath(folders_.local_strip, name));
+  if (local.found == StripFile::Found::kNone) return first;
+  TemplateChoice second = ChooseTemplateStrip(local, std::move(built_in));
+  // A strip beside the program that is refused still has its say, unless the other one serves.
+  return second.learned || beside.found == StripFile::Found::kNone ? std::move(second)
+                                                                   : std::move(first);
+}
+
 std::wstring TfrmMain::TrayHint() const {
   return Utf16(
       ComposeTrayHint({strip_hint_part_, hotkey_taken_ ? kHotKeyTakenHint : std::string()}));
@@ -135,6 +153,7 @@ void TfrmMain::pmExitClick() {
 
 void TfrmMain::tmrCheckGameWinTimer() {
   if (closing_) return;
+  EnableTeach();
   if (FindGameWindow() != nullptr) {
     if (Attached) return;
     // A window that refused the strip is left alone; another with the caption may still take it.
@@ -197,6 +216,67 @@ void TfrmMain::SetAttached(bool attached) {
 
 void TfrmMain::EnableSaveTable() {
   pmTray.SetEnabled(kSaveTableCommand, Attached && !picture_writer_.Busy());
+}
+
+void TfrmMain::EnableTeach() {
+  if (teach_ && !teach_->Handle()) teach_.reset();
+  pmTray.SetEnabled(kTeachCommand, !lasting_.corners.Empty());
+}
+
+void TfrmMain::pmTeachClick() {
+  if (closing_) return;
+  if (TfrmTeach* open = TeachWindow()) {
+    ShowWindow(open->Handle(), SW_SHOWNORMAL);
+    SetForegroundWindow(open->Handle());
+    return;
+  }
+  if (lasting_.corners.Empty()) return;
+  teach_ = std::make_unique<TfrmTeach>(
+      TeachingSheet(lasting_.corners.Evidence()),
+      [this](const TeachingSheet& sheet) { return SaveLearnedStrip(sheet); });
+}
+
+std::string TfrmMain::SaveLearnedStrip(const TeachingSheet& sheet) {
+  Bitmap strip = sheet.Strip(learned_strip_ ? pictures_.imgTemplet : Bitmap());
+  const std::string fault = TemplateStripFault(strip);
+  if (!fault.empty()) return "\u65E0\u6CD5\u4FDD\u5B58\uFF1A" + fault;  // "无法保存："
+  const std::vector<std::uint8_t> bytes = EncodeBmp24(strip);
+  const std::wstring name = Utf16(kLearnedStripFile);
+  std::wstring saved_to;
+  std::string why;
+  for (const std::wstring* folder : {&folders_.strip, &folders_.local_strip}) {
+    if (folder->empty()) continue;
+    const std::wstring path = JoinPath(*folder, name);
+    try {
+      if (folder == &folders_.local_strip) MakeFolders(*folder);
+      if (calls_.write_strip) {
+        calls_.write_strip(path, bytes);
+      } else {
+        ReplaceFileWith(path.c_str(), bytes);
+      }
+      saved_to = path;
+      break;
+    } catch (const std::exception& e) {
+      why = e.what();
+    }
+  }
+  // "无法保存 vantrel-cards.bmp（REASON）"
+  if (saved_to.empty()) {
+    return "\u65E0\u6CD5\u4FDD\u5B58 " + std::string(kLearnedStripFile) + "\uFF08" + why + "\uFF09";
+  }
+  pictures_.imgTemplet = std::move(strip);
+  learned_strip_ = true;
+  // The overlay reads through this very bank: the next corner it reads is read by the new one.
+  bank_ = BuildLearnedBank(pictures_.imgTemplet);
+  const int learned = LearnedCellCount(pictures_.imgTemplet);
+  strip_hint_part_ = LearnedStripHintPart(learned);
+  TrayIcon.SetHint(TrayHint());
+  // What is known now is no longer collected; what is still unknown comes back as play goes on.
+  lasting_.corners = UnknownCornerCollector();
+  EnableTeach();
+  TrayIcon.ShowBalloon(L"\u724C\u9762\u5DF2\u4FDD\u5B58",  // "牌面已保存"
+                       Utf16(LearnedCountText(learned)) + L"\uFF1A" + saved_to, false);
+  return "";
 }
 
 void TfrmMain::pmSaveTableClick() {

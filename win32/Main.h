@@ -3,8 +3,11 @@
 // attachment of a fresh overlay (TfrmInsertType) to it and the detachment when it has gone, and
 // the orderly release on every way out. It owns the capture context and the one overlay; the
 // template bank and the state that outlives overlays live as long as it does. At start-up it
-// takes a learned template strip from a folder it is given (the program's own), and its tray
-// menu saves a picture of the attached table on request.
+// takes a learned template strip from a folder it is given (the program's own), else from a
+// second one (in the user's local application data). Its tray menu opens the teaching window
+// (frmTeach.h) once corners the bank does not know have been collected, whose save writes the
+// learned strip into the first of those folders that can be written and builds the bank from it
+// at once; and it saves a picture of the attached table on request.
 //
 // Everything runs on the thread that made the form, from its message loop, and nothing there
 // waits for the game: the strip is a child of the game's window, which ties the two programs'
@@ -19,15 +22,20 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "overlay/overlay_core.h"
 #include "recognition/fingerprint.h"
 #include "resources/program_pictures.h"
+#include "shell/teaching_sheet.h"
+#include "shell/template_choice.h"
 #include "win32/frmInsert_P.h"
+#include "win32/frmTeach.h"
 #include "win32/win32_application.h"
 #include "win32/win32_capture_context.h"
 #include "win32/win32_dpi.h"
@@ -53,11 +61,15 @@ HWND HotKeyTarget(HWND under_pointer, HWND overlay);
 
 // Where the main form finds and puts files.
 struct FormFolders {
-  // Looked in once at start-up for a learned template strip, "vantrel-cards.bmp".
+  // Looked in first at start-up for a learned template strip, "vantrel-cards.bmp", and where the
+  // teaching window's save writes it.
   std::wstring strip;
   // The table pictures go into "Vantrel" under it; when empty, under the user's Pictures
   // folder as Windows names it at each save.
   std::wstring pictures;
+  // Looked in for the strip when `strip` gives none that serves, and where a save writes it
+  // (made if missing) when `strip` cannot be written; none when empty.
+  std::wstring local_strip;
 };
 
 // The calls to Windows that tests stand in for; what is left empty is Windows' own.
@@ -72,6 +84,9 @@ struct ShellCalls {
   OverlayCalls overlay;
   // WriteTablePicture, as the writing thread calls it.
   TablePictureWrite write_table_picture;
+  // ReplaceFileWith (win32_new_file.h), as the teaching window's save writes the learned strip:
+  // throws with the reason when the file cannot be written.
+  std::function<void(const std::wstring& path, std::span<const std::uint8_t> bytes)> write_strip;
 };
 
 class TfrmMain {
@@ -82,6 +97,8 @@ class TfrmMain {
   static constexpr UINT kExitCommand = 100;
   // The command of the tray menu's item "保存牌桌图片".
   static constexpr UINT kSaveTableCommand = 101;
+  // The command of the tray menu's item "学习牌面…".
+  static constexpr UINT kTeachCommand = 102;
   // Posted to the main window to destroy an overlay whose own handler asked for its release.
   static constexpr UINT kDestroyOverlayMessage = WM_APP + 0x41;
   // Posted to the main window by the thread that wrote a table picture.
@@ -107,6 +124,13 @@ class TfrmMain {
   // Reads the attached window as a picture and has it written; the tray says where it went once
   // it has been written.
   void pmSaveTableClick();
+  // Opens the teaching window over the corners collected so far, or brings the open one to the
+  // front.
+  void pmTeachClick();
+  // The teaching window's save: the learned strip made from the sheet written beside the program,
+  // else into the local folder; the bank built from it, the hint and the menu brought up to
+  // date, the collected corners let go. Empty when saved, else why not (UTF-8).
+  std::string SaveLearnedStrip(const TeachingSheet& sheet);
   void tmrCheckGameWinTimer();
   void HotKeyPressed(WPARAM id);
   void AttachToGameWindow(HWND window);
@@ -135,6 +159,8 @@ class TfrmMain {
   UINT AlreadyRunningMessage() const { return already_running_message_; }
   // The corners of the card art that the bank does not know, gathered while attached.
   const UnknownCornerCollector& Corners() const { return lasting_.corners; }
+  // The teaching window while it is open; none otherwise.
+  TfrmTeach* TeachWindow() const { return teach_ && teach_->Handle() ? teach_.get() : nullptr; }
 
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void WindowGone() { window_.Release(); }
@@ -147,6 +173,10 @@ class TfrmMain {
   void SetAttached(bool attached);
   // The table picture item: while attached and no picture is being written.
   void EnableSaveTable();
+  // The teaching item: once a corner has been collected. Lets a closed teaching window go.
+  void EnableTeach();
+  // Reads the learned strip from the folders, the program's own first.
+  TemplateChoice ChooseStrip(Bitmap built_in) const;
   // An attachment that cannot go on: no overlay, no capture context, detached.
   void AbandonAttachment();
   // ShowWindowAsync(SW_SHOWNORMAL) for a game not shown at its normal size, at most once a while.
@@ -191,6 +221,7 @@ class TfrmMain {
   ULONGLONG restore_asked_at_ = 0;
   std::unique_ptr<TfrmInsertType> OverlayForm;
   std::unique_ptr<TfrmInsertType> overlay_awaiting_destruction_;
+  std::unique_ptr<TfrmTeach> teach_;
   int HotKeyId = 0;
   UniqueGlobalAtom hotkey_atom_;
   HotKeyRegistration hotkey_;

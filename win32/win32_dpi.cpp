@@ -13,6 +13,19 @@ Call LookUp(HMODULE module, const char* name) {
 
 }  // namespace
 
+UINT DpiOfWindow(HWND window) {
+  using Call = UINT(WINAPI*)(HWND);
+  const Call dpi_for_window = LookUp<Call>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+  if (dpi_for_window != nullptr) {
+    const UINT dpi = dpi_for_window(window);
+    if (dpi != 0) return dpi;
+  }
+  const HDC screen = GetDC(nullptr);
+  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
+}
+
 SystemDpiCalls::SystemDpiCalls() {
   const HMODULE user32 = GetModuleHandleW(L"user32.dll");
   window_context_ = LookUp<WindowContextCall>(user32, "GetWindowDpiAwarenessContext");

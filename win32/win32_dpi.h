@@ -15,6 +15,10 @@
 
 namespace vantrel {
 
+// The DPI a window of this program is drawn at (GetDpiForWindow, from Windows 10 version 1607);
+// where that call is missing, the screen's, which is then the system's for every window.
+UINT DpiOfWindow(HWND window);
+
 class DpiCalls {
  public:
   virtual ~DpiCalls() = default;

@@ -1,7 +1,10 @@
 // The program's entry: one program per session, the application, its main form, the message loop.
 #include <windows.h>
 
+#include <string>
+
 #include "win32/Main.h"
+#include "win32/win32_files.h"
 #include "win32/win32_folders.h"
 #include "win32/win32_single_instance.h"
 
@@ -13,7 +16,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     return 0;
   }
   vantrel::TApplication application;
-  // A learned strip is looked for beside the program; pictures go under the user's Pictures.
-  vantrel::TfrmMain frmMain(application, vantrel::FormFolders{vantrel::ProgramFolder(), {}});
+  // A learned strip is looked for beside the program, then in the user's local application data,
+  // and saved in the first that can be written; pictures go under the user's Pictures.
+  const std::wstring local_data = vantrel::LocalAppDataFolder();
+  vantrel::TfrmMain frmMain(
+      application,
+      vantrel::FormFolders{
+          vantrel::ProgramFolder(),
+          {},
+          local_data.empty() ? std::wstring() : vantrel::JoinPath(local_data, L"Vantrel")});
   return application.Run();
 }

@@ -27,14 +27,24 @@ std::wstring ProgramFolder() {
   }
 }
 
-std::wstring UserPicturesFolder() {
+namespace {
+
+std::wstring KnownFolder(REFKNOWNFOLDERID id) {
   PWSTR text = nullptr;
   std::wstring folder;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &text)) && text != nullptr) {
-    folder = text;
-  }
+  if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &text)) && text != nullptr) folder = text;
   CoTaskMemFree(text);  // also when the call failed, as the documentation asks
   return folder;
+}
+
+}  // namespace
+
+std::wstring LocalAppDataFolder() {
+  return KnownFolder(FOLDERID_LocalAppData);
+}
+
+std::wstring UserPicturesFolder() {
+  return KnownFolder(FOLDERID_Pictures);
 }
 
 }  // namespace vantrel

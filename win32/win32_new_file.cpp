@@ -51,6 +51,18 @@ void WriteNewFile(const wchar_t* path, std::span<const std::uint8_t> bytes) {
   if (!file.Close()) fail(LastErrorText());
 }
 
+void ReplaceFileWith(const wchar_t* path, std::span<const std::uint8_t> bytes) {
+  const std::wstring fresh = std::wstring(path) + L".new";
+  // One left by a write that was cut off (the machine went down) is no one's.
+  DeleteFileW(fresh.c_str());
+  WriteNewFile(fresh.c_str(), bytes);
+  if (!MoveFileExW(fresh.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const std::string reason = LastErrorText();
+    DeleteFileW(fresh.c_str());
+    throw std::runtime_error(reason);
+  }
+}
+
 void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   WriteNewFile(path.c_str(), bytes);
 }

@@ -129,7 +129,7 @@ TEST(TeachingSheet, ChoicesThatWouldLearnAWrongStripAreFaultsAndNeedNoSave) {
   twice.corners = {table.evidence.corners[ace_of_spades], table.evidence.corners[two_of_hearts]};
   twice.rows = {{ProposalEvidence::RowKind::kPile, {0, 1, 0}}};
   TeachingSheet alike(twice);
-  EXPECT_EQ(alike.Fault(), "还没有一张牌有名字：请在右边为牌角选出它是哪张牌。");
+  EXPECT_EQ(alike.Fault(), "还没有一张牌有名字：点一个牌角，在列表里选出它是哪张牌。");
   alike.Choose(1, 3);
   EXPECT_EQ(alike.Fault(), "");
   alike.Choose(0, 6);

@@ -45,7 +45,7 @@ TEST_F(TemplateChoiceTest, ALearnedStripThatServesIsUsedAndNamed) {
   EXPECT_TRUE(choice.learned);
   EXPECT_EQ(choice.strip, learned);
   EXPECT_NE(choice.strip, built_in_);
-  EXPECT_EQ(choice.hint_part, "vantrel-cards.bmp");
+  EXPECT_EQ(choice.hint_part, "已学 51 张牌（vantrel-cards.bmp）");  // 54 less three
 }
 
 TEST_F(TemplateChoiceTest, AFileThatIsThereButRefusedLeavesTheBuiltInStripAndSaysWhy) {

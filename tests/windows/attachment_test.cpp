@@ -31,7 +31,7 @@ namespace {
 constexpr DWORD kTimeout = 10000;
 
 FormFolders NoFiles() {
-  return FormFolders{FreshTestFolder("no-strip"), FreshTestFolder("pictures")};
+  return FormFolders{FreshTestFolder("no-strip"), FreshTestFolder("pictures"), {}};
 }
 
 void CloseForm(TfrmMain& form) {

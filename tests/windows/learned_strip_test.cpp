@@ -26,8 +26,8 @@ struct Started {
   TApplication application;
   std::unique_ptr<TfrmMain> form;
   explicit Started(const std::filesystem::path& strip_folder)
-      : form(std::make_unique<TfrmMain>(application,
-                                        FormFolders{strip_folder, FreshTestFolder("pictures")})) {}
+      : form(std::make_unique<TfrmMain>(
+            application, FormFolders{strip_folder, FreshTestFolder("pictures"), {}})) {}
   ~Started() {
     bool can_close = true;
     form->FormCloseQuery(can_close);
@@ -43,7 +43,8 @@ TEST(LearnedStrip, TheFormUsesALearnedStripFromItsFolderAndSaysSo) {
 
   Started started(folder);
   EXPECT_TRUE(started.form->LearnedStrip());
-  EXPECT_EQ(started.form->GetTrayIcon().Hint, L"Vantrel\uFF1Avantrel-cards.bmp");
+  EXPECT_EQ(started.form->GetTrayIcon().Hint,
+            L"Vantrel\uFF1A\u5DF2\u5B66 53 \u5F20\u724C\uFF08vantrel-cards.bmp\uFF09");
   EXPECT_EQ(started.form->Pictures().imgTemplet, learned);
   const TemplateBank bank = BuildTemplateBank(learned);
   EXPECT_EQ(started.form->Bank().TemplateCrcs, bank.TemplateCrcs);

@@ -98,7 +98,8 @@ TEST(OverlayInput, InputOnTheStripReachesNothingOfTheGameAndOnTheGameItDoes) {
   ASSERT_NE(game.Table(), nullptr) << game.Error();
   const HWND window = game.Table()->Handle();
   TApplication application;
-  TfrmMain form(application, FormFolders{FreshTestFolder("no-strip"), FreshTestFolder("pictures")});
+  TfrmMain form(application,
+                FormFolders{FreshTestFolder("no-strip"), FreshTestFolder("pictures"), {}});
   ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(form, window); }, kTimeout));
   const HWND strip = form.Overlay()->Handle();
   WindowSpy strip_spy;

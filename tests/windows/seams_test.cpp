@@ -33,7 +33,7 @@ namespace {
 
 // The form's folders for a test that reads and writes no files: empty ones of its own.
 FormFolders NoFiles() {
-  return FormFolders{FreshTestFolder("no-strip"), FreshTestFolder("pictures")};
+  return FormFolders{FreshTestFolder("no-strip"), FreshTestFolder("pictures"), {}};
 }
 
 constexpr DWORD kTimeout = 10000;

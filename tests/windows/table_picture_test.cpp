@@ -84,8 +84,8 @@ void StepTracked(const TfrmMain& form, HWND window, std::size_t frames) {
 TEST(TablePicture, TheTrayMenuSavesTheGamesOwnPixelsWhereItSays) {
   const fs::path pictures = FreshTestFolder("我的图片");
   TApplication application;
-  auto form =
-      std::make_unique<TfrmMain>(application, FormFolders{FreshTestFolder("no-strip"), pictures});
+  auto form = std::make_unique<TfrmMain>(application,
+                                         FormFolders{FreshTestFolder("no-strip"), pictures, {}});
   const TPopupMenu& menu = form->TrayMenu();
 
   // Nothing attached: the item is greyed out, and even chosen it writes nothing.
@@ -190,8 +190,8 @@ TEST(TablePicture, ThePictureIsWrittenOffTheProgramsThreadWhichGoesOnMeanwhile) 
     return WriteTablePicture(picture, folder);
   };
   TApplication application;
-  auto form = std::make_unique<TfrmMain>(application,
-                                         FormFolders{FreshTestFolder("no-strip"), pictures}, calls);
+  auto form = std::make_unique<TfrmMain>(
+      application, FormFolders{FreshTestFolder("no-strip"), pictures, {}}, calls);
   const TPopupMenu& menu = form->TrayMenu();
   {
     GameThread game(SteppedTable(23));

@@ -1,6 +1,10 @@
 // Waiting, child processes and looks at windows for the Wine tests.
 #include "tests/windows/wine_harness.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "graphics/bmp_file.h"
 #include "win32/win32_dib.h"
 #include "win32/win32_handles.h"
 
@@ -221,6 +225,18 @@ void LeftButton(bool down) {
   in.type = INPUT_MOUSE;
   in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
   SendInput(1, &in, sizeof(INPUT));
+}
+
+void WriteWindowPicture(HWND window, const std::string& name) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  const Bitmap shot =
+      CaptureWindow(window, RECT{0, 0, outer.right - outer.left, outer.bottom - outer.top});
+  std::filesystem::create_directories("test-output");
+  const std::vector<std::uint8_t> bytes = EncodeBmp24(shot);
+  std::ofstream out("test-output/" + name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace vantrel::wine_test

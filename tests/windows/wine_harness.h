@@ -75,6 +75,8 @@ Colour WindowPixel(HWND window, int x, int y);
 void PaintOver(HWND window, int x, int y, int w, int h);
 // Copies a rectangle of the window (outer coordinates) into a bitmap.
 Bitmap CaptureWindow(HWND window, const RECT& area);
+// The whole window as a BMP file in test-output/ under the working folder, for a person to look at.
+void WriteWindowPicture(HWND window, const std::string& name);
 
 // Sends a message to another program's window and returns its answer, or -1 if it does not
 // answer within a few seconds (a hung program must fail the test, not hang it).
