@@ -6,10 +6,14 @@
 
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 #include "graphics/bmp_file.h"
 #include "recognition/fingerprint.h"
+#include "recognition/template_strip.h"
 #include "resources/program_pictures.h"
+#include "resources/table_pictures.h"
+#include "shell/teaching_sheet.h"
 #include "tests/windows/test_folders.h"
 #include "win32/Main.h"
 
@@ -26,8 +30,9 @@ struct Started {
   TApplication application;
   std::unique_ptr<TfrmMain> form;
   explicit Started(const std::filesystem::path& strip_folder)
-      : form(std::make_unique<TfrmMain>(
-            application, FormFolders{strip_folder, FreshTestFolder("pictures"), {}})) {}
+      : Started(FormFolders{strip_folder, FreshTestFolder("pictures"), {}}) {}
+  explicit Started(FormFolders folders, ShellCalls calls = {})
+      : form(std::make_unique<TfrmMain>(application, std::move(folders), std::move(calls))) {}
   ~Started() {
     bool can_close = true;
     form->FormCloseQuery(can_close);
@@ -72,6 +77,89 @@ TEST(LearnedStrip, WithoutTheFileTheHintIsPlain) {
   Started started(FreshTestFolder("no-strip"));
   EXPECT_FALSE(started.form->LearnedStrip());
   EXPECT_EQ(started.form->GetTrayIcon().Hint, L"Vantrel");
+}
+
+TEST(LearnedStrip, TheStripBesideTheProgramComesFirstThenTheLocalOne) {
+  const Bitmap built_in = LoadProgramPictures().imgTemplet;
+  Bitmap beside_strip = built_in;
+  beside_strip.SetPixel(kCellWidth * 7, 0, kWhite);
+  Bitmap local_strip = built_in;
+  local_strip.SetPixel(kCellWidth * 9, 0, kWhite);
+  std::vector<std::uint8_t> damaged = EncodeBmp24(built_in);
+  damaged.resize(200);
+  enum class Is { kNone, kGood, kDamaged };
+  struct Case {
+    const char* what;
+    Is beside;
+    Is local;
+    const Bitmap* used;  // none for the built-in strip
+    bool hint_says_unusable;
+  } const cases[] = {
+      {"both serve", Is::kGood, Is::kGood, &beside_strip, false},
+      {"only the local one", Is::kNone, Is::kGood, &local_strip, false},
+      {"beside damaged, local serves", Is::kDamaged, Is::kGood, &local_strip, false},
+      {"beside damaged, no local one", Is::kDamaged, Is::kNone, nullptr, true},
+      {"beside none, local damaged", Is::kNone, Is::kDamaged, nullptr, true},
+      {"neither", Is::kNone, Is::kNone, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path beside = FreshTestFolder("order-beside");
+    const std::filesystem::path local = FreshTestFolder("order-local");
+    for (const auto& [folder, is, strip] :
+         {std::tuple{beside, c.beside, &beside_strip}, std::tuple{local, c.local, &local_strip}}) {
+      if (is == Is::kGood) WriteFile(folder / L"vantrel-cards.bmp", EncodeBmp24(*strip));
+      if (is == Is::kDamaged) WriteFile(folder / L"vantrel-cards.bmp", damaged);
+    }
+    Started started(FormFolders{beside, FreshTestFolder("pictures"), local});
+    EXPECT_EQ(started.form->LearnedStrip(), c.used != nullptr);
+    EXPECT_EQ(started.form->Pictures().imgTemplet, c.used ? *c.used : built_in);
+    const std::wstring& hint = started.form->GetTrayIcon().Hint;
+    EXPECT_EQ(hint.find(L"\u65E0\u6CD5\u4F7F\u7528") != std::wstring::npos,  // "无法使用"
+              c.hint_says_unusable)
+        << "hint: " << hint.size() << " characters";
+    if (c.used) {
+      EXPECT_NE(hint.find(L"\u5DF2\u5B66 53 \u5F20\u724C"), std::wstring::npos);  // "已学 53 张牌"
+    }
+  }
+}
+
+TEST(LearnedStrip, ASaveThatCanWriteNowhereSaysWhyAndChangesNothing) {
+  // One corner of the third art, named the ace of spades.
+  const Bitmap cards = LoadTablePictures(CardArt::kThird).cards;
+  Bitmap cell(kCellWidth, kCellHeight);
+  CopyRect(cell, {0, 0}, cards, {kCardWidth * 6, 0, kCardWidth * 6 + kCellWidth, kCellHeight});
+  ProposalEvidence evidence;
+  evidence.corners = {{0, 0, cell}};
+  evidence.rows = {{ProposalEvidence::RowKind::kPile, {0}}};
+  TeachingSheet sheet(evidence);
+  sheet.Choose(0, 6);
+
+  int writes = 0;
+  ShellCalls calls;
+  calls.write_strip = [&](const std::wstring&, std::span<const std::uint8_t>) {
+    ++writes;
+    throw std::runtime_error("Access is denied");
+  };
+  const std::filesystem::path beside = FreshTestFolder("nowhere-beside");
+  Started started(
+      FormFolders{beside, FreshTestFolder("pictures"), FreshTestFolder("nowhere-local")}, calls);
+  const TemplateBank before = started.form->Bank();
+  EXPECT_EQ(started.form->SaveLearnedStrip(sheet),
+            "\u65E0\u6CD5\u4FDD\u5B58 vantrel-cards.bmp\uFF08Access is denied\uFF09");
+  EXPECT_EQ(writes, 2) << "beside the program, then the local folder";
+  EXPECT_FALSE(started.form->LearnedStrip());
+  EXPECT_EQ(started.form->Bank().TemplateCrcs, before.TemplateCrcs);
+  EXPECT_EQ(started.form->GetTrayIcon().Hint, L"Vantrel");
+
+  // The same sheet where the program's folder can be written: saved there, in use at once.
+  Started writable(
+      FormFolders{FreshTestFolder("somewhere-beside"), FreshTestFolder("pictures"), {}});
+  EXPECT_EQ(writable.form->SaveLearnedStrip(sheet), "");
+  EXPECT_TRUE(writable.form->LearnedStrip());
+  EXPECT_EQ(writable.form->Bank().TemplateCrcs[6],
+            BuildLearnedBank(sheet.Strip(Bitmap())).TemplateCrcs[6]);
+  EXPECT_EQ(LearnedCellCount(writable.form->Pictures().imgTemplet), 1);
 }
 
 }  // namespace

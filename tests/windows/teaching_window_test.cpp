@@ -206,6 +206,30 @@ TEST_F(Teaching, CornersCollectedOverAFewDealsNamedInTheWindowAndSavedTrackTheNe
         << "corner " << c << " is not shown as collected";
   }
 
+  // Moved to a monitor at 150 %, Windows tells the window its new DPI and a rectangle to take:
+  // the corners grow by whole pixels, and still show pixel for pixel.
+  RECT outer{};
+  GetWindowRect(teach->Handle(), &outer);
+  const RECT larger{0, 0, 1000, 700};  // within the test's screen
+  SendMessageW(teach->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&larger));
+  EXPECT_EQ(teach->Dpi(), 144u);
+  EXPECT_EQ(teach->Zoom(), 5);
+  RECT now{};
+  GetWindowRect(teach->Handle(), &now);
+  EXPECT_EQ(now.right - now.left, larger.right - larger.left);
+  for (const std::size_t c : {std::size_t{0}, sheet.Size() - 1}) {
+    teach->ScrollTo(c);
+    UpdateWindow(teach->Handle());
+    const Bitmap want = Enlarged(sheet.Cell(c), 5);
+    EXPECT_TRUE(
+        WaitUntil([&] { return Shown(teach->Handle(), teach->CornerRect(c)) == want; }, kTimeout))
+        << "corner " << c << " at 150 %";
+  }
+  SendMessageW(teach->Handle(), WM_DPICHANGED, MAKEWPARAM(96, 96),
+               reinterpret_cast<LPARAM>(&outer));
+  EXPECT_EQ(teach->Zoom(), 3);
+
   // A picture of the window as the player first sees it, beside the test run.
   teach->ScrollTo(0);
   UpdateWindow(teach->Handle());
