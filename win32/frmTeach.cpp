@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "graphics/bitmap.h"
 #include "recognition/card_names.h"
@@ -94,11 +95,29 @@ TfrmTeach::TfrmTeach(TeachingSheet sheet, Save save)
     const std::wstring name = Utf16(CardChineseName(card));
     SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
   }
+  // The program's icon (Vantrel.rc) in the caption and the taskbar, at the sizes Windows asks
+  // for; shared icons, never destroyed. A test's program has none.
+  for (const auto& [which, width, height] : {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON},
+                                             std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+    const HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                   GetSystemMetrics(width), GetSystemMetrics(height), LR_SHARED);
+    if (icon != nullptr) SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+  }
   cells_.Assign(CornersInARow(sheet_));
   MakeFont();
-  // The size at the window's DPI, which is known only once it exists.
-  SetWindowPos(window, nullptr, 0, 0, Scale(kWindowWidth), Scale(kWindowHeight),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The size at the window's DPI, which is known only once it exists, within the work area of
+  // its monitor (a small screen at 150 % has fewer pixels than the window wants), and centred.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  RECT work{0, 0, Scale(kWindowWidth), Scale(kWindowHeight)};
+  if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    work = monitor.rcWork;
+  }
+  const int width = std::min<int>(Scale(kWindowWidth), work.right - work.left);
+  const int height = std::min<int>(Scale(kWindowHeight), work.bottom - work.top);
+  SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
+               work.top + (work.bottom - work.top - height) / 2, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   Layout();
   // The first corner the player is asked for, else the first without a name.
   std::size_t first = 0;

@@ -14,6 +14,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "capture/still_image_context.h"
@@ -25,6 +26,7 @@
 #include "tools/sim_replay/read_back.h"
 #include "tracking/table_geometry.h"
 #include "win32/Main.h"
+#include "win32/win32_dpi.h"
 #include "win32/win32_game_caption.h"
 #include "win32/win32_tray_icon.h"
 
@@ -377,6 +379,51 @@ TEST_F(CrossProcess, AttachesToAGameWhoseCaptionIsTheGbkBytesThroughTheAnsiCall)
         return now != nullptr && !Marked(now) && IsWindowVisible(now);
       },
       kReactTimeout));
+}
+
+TEST_F(CrossProcess, TheTeachingWindowOpensOverCornersOfAnotherArtAtTheDisplaysDpi) {
+  // The second art, which the built-in strip cannot read, stepped to its first play.
+  HWND game = StartTable(L"--art second");
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(StartVantrel());
+  ASSERT_NE(WaitForOverlay(game, kReactTimeout), nullptr);
+  const auto teaching_windows = [&] {
+    return TopLevelWindows(vantrel_->Id(), TfrmTeach::kWindowClass);
+  };
+  // Asked before any corner has been collected, nothing opens.
+  PostMessageW(MainWindow(), WM_COMMAND, TfrmMain::kTeachCommand, 0);
+  ASSERT_TRUE(VantrelAlive());
+  EXPECT_TRUE(teaching_windows().empty());
+  for (int k = 0; k < 40; ++k) AskWindow(game, table::kStepMessage, 0, 0);
+  // Chosen from the tray menu once the tracker has read the frames (asked again until then).
+  std::vector<HWND> open;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        open = teaching_windows();
+        if (open.empty()) PostMessageW(MainWindow(), WM_COMMAND, TfrmMain::kTeachCommand, 0);
+        return open.size() == 1 && IsWindowVisible(open[0]);
+      },
+      kReactTimeout))
+      << "no teaching window";
+  EXPECT_EQ(WindowCaption(open[0]), L"\u5B66\u4E60\u724C\u9762");  // "学习牌面"
+  for (const WPARAM which : {ICON_BIG, ICON_SMALL}) {
+    EXPECT_NE(AskWindow(open[0], WM_GETICON, which, 0), 0) << "no icon of the program: " << which;
+  }
+  // Per-monitor aware with the program: drawn at the display's DPI, not scaled up by Windows.
+  const char* log_pixels = std::getenv("VANTREL_LOG_PIXELS");
+  EXPECT_EQ(DpiOfWindow(open[0]),
+            static_cast<UINT>(log_pixels != nullptr ? std::atoi(log_pixels) : 96));
+  // Within the screen's work area.
+  RECT window{};
+  RECT work{};
+  GetWindowRect(open[0], &window);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_GE(window.left, work.left);
+  EXPECT_LE(window.right, work.right);
+  EXPECT_LE(window.bottom, work.bottom);
+  PostMessageW(open[0], WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return teaching_windows().empty(); }, kReactTimeout));
+  EXPECT_TRUE(VantrelAlive());
 }
 
 TEST(StandInGame, PlaysItsDealsInRealTimeAndRejectsABadCommandLine) {
