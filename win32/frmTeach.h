@@ -91,7 +91,7 @@ class TfrmTeach {
   UniqueWindow window_;
   HWND list_ = nullptr;
   HWND save_button_ = nullptr;
-  UniqueHandle<HGDIOBJ, handle_detail::DeleteGdiObject> font_;
+  UniqueFont font_;
   // The corners side by side, as the sheet holds them, to be enlarged from.
   DibSection cells_;
   DibSection buffer_;

@@ -60,6 +60,7 @@ inline void DeleteAtom(ATOM a) {
 
 using UniqueBitmap = UniqueHandle<HGDIOBJ, handle_detail::DeleteGdiObject>;
 using UniqueBrush = UniqueHandle<HGDIOBJ, handle_detail::DeleteGdiObject>;
+using UniqueFont = UniqueHandle<HGDIOBJ, handle_detail::DeleteGdiObject>;
 using UniqueMemoryDc = UniqueHandle<HDC, handle_detail::DeleteMemoryDc>;
 using UniqueWindow = UniqueHandle<HWND, handle_detail::DestroyWindowHandle>;
 using UniqueIcon = UniqueHandle<HICON, handle_detail::DestroyIconHandle>;
