@@ -26,8 +26,6 @@ constexpr int kTilePadding = 8;
 constexpr int kLabelHeight = 20;
 constexpr int kFrame = 3;
 constexpr int kWheelStep = 60;
-constexpr int kWindowWidth = 920;
-constexpr int kWindowHeight = 640;
 
 constexpr COLORREF kAskedFrame = RGB(220, 0, 0);
 constexpr COLORREF kSelectedFrame = RGB(0, 120, 215);
@@ -76,7 +74,7 @@ TfrmTeach::TfrmTeach(TeachingSheet sheet, Save save)
                                  reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)},
                        WS_EX_APPWINDOW, WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN,
                        L"\u5B66\u4E60\u724C\u9762",  // "学习牌面"
-                       CW_USEDEFAULT, CW_USEDEFAULT, kWindowWidth, kWindowHeight, nullptr));
+                       CW_USEDEFAULT, CW_USEDEFAULT, kDesignWidth, kDesignHeight, nullptr));
   if (!window_) return;
   const HWND window = window_.Get();
   dpi_ = DpiOfWindow(window);
@@ -109,12 +107,12 @@ TfrmTeach::TfrmTeach(TeachingSheet sheet, Save save)
   // its monitor (a small screen at 150 % has fewer pixels than the window wants), and centred.
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  RECT work{0, 0, Scale(kWindowWidth), Scale(kWindowHeight)};
+  RECT work{0, 0, Scale(kDesignWidth), Scale(kDesignHeight)};
   if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
     work = monitor.rcWork;
   }
-  const int width = std::min<int>(Scale(kWindowWidth), work.right - work.left);
-  const int height = std::min<int>(Scale(kWindowHeight), work.bottom - work.top);
+  const int width = std::min<int>(Scale(kDesignWidth), work.right - work.left);
+  const int height = std::min<int>(Scale(kDesignHeight), work.bottom - work.top);
   SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
                work.top + (work.bottom - work.top - height) / 2, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);

@@ -29,6 +29,9 @@ class TfrmTeach {
   static constexpr const wchar_t* kWindowClass = L"TfrmTeach";
   static constexpr int kCardListId = 1001;
   static constexpr int kSaveButtonId = 1002;
+  // The window's outer size at 96 DPI, scaled with the DPI, at most the monitor's work area.
+  static constexpr int kDesignWidth = 920;
+  static constexpr int kDesignHeight = 640;
   // The list's first item; the cards 0..53 follow it.
   static constexpr int kNotACardItem = 0;
 

@@ -26,7 +26,6 @@
 #include "tools/sim_replay/read_back.h"
 #include "tracking/table_geometry.h"
 #include "win32/Main.h"
-#include "win32/win32_dpi.h"
 #include "win32/win32_game_caption.h"
 #include "win32/win32_tray_icon.h"
 
@@ -409,16 +408,21 @@ TEST_F(CrossProcess, TheTeachingWindowOpensOverCornersOfAnotherArtAtTheDisplaysD
   for (const WPARAM which : {ICON_BIG, ICON_SMALL}) {
     EXPECT_NE(AskWindow(open[0], WM_GETICON, which, 0), 0) << "no icon of the program: " << which;
   }
-  // Per-monitor aware with the program: drawn at the display's DPI, not scaled up by Windows.
+  // Per-monitor aware with the program: it takes its size at the display's DPI, within the
+  // screen's work area (the size is what tells: asked from this process, this Wine's
+  // GetDpiForWindow gives another process's window 96 now and then, in a prefix just made).
   const char* log_pixels = std::getenv("VANTREL_LOG_PIXELS");
-  EXPECT_EQ(DpiOfWindow(open[0]),
-            static_cast<UINT>(log_pixels != nullptr ? std::atoi(log_pixels) : 96));
-  // Within the screen's work area.
+  const int dpi = log_pixels != nullptr ? std::atoi(log_pixels) : 96;
   RECT window{};
   RECT work{};
   GetWindowRect(open[0], &window);
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_EQ(window.right - window.left,
+            std::min<LONG>(MulDiv(TfrmTeach::kDesignWidth, dpi, 96), work.right - work.left));
+  EXPECT_EQ(window.bottom - window.top,
+            std::min<LONG>(MulDiv(TfrmTeach::kDesignHeight, dpi, 96), work.bottom - work.top));
   EXPECT_GE(window.left, work.left);
+  EXPECT_GE(window.top, work.top);
   EXPECT_LE(window.right, work.right);
   EXPECT_LE(window.bottom, work.bottom);
   PostMessageW(open[0], WM_CLOSE, 0, 0);
