@@ -36,21 +36,28 @@ std::vector<std::vector<int>> GroupsOfEqual(const std::vector<const CornerShape*
 
 }  // namespace
 
+std::vector<bool> CornersTwiceInARow(const ProposalEvidence& evidence) {
+  const int count = static_cast<int>(evidence.corners.size());
+  std::vector<bool> twice(count, false);
+  for (const ProposalEvidence::Row& row : evidence.rows) {
+    std::map<int, int> times;
+    for (int c : row.corners)
+      if (c >= 0 && c < count && ++times[c] == 2) twice[c] = true;
+  }
+  return twice;
+}
+
 std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence) {
   const int count = static_cast<int>(evidence.corners.size());
   std::vector<Proposal> proposals(count);
 
-  // A corner twice in one row stands for several cards, or none: it is no one card. The others
-  // that stand anywhere, or are named, are the facts' variables.
-  std::vector<bool> many(count, false), seen(count, false);
-  for (const ProposalEvidence::Row& row : evidence.rows) {
-    std::map<int, int> times;
-    for (int c : row.corners) {
-      if (c < 0 || c >= count) continue;
-      seen[c] = true;
-      if (++times[c] == 2) many[c] = true;
-    }
-  }
+  // A corner twice in one row is no one card. The others that stand anywhere, or are named, are
+  // the facts' variables.
+  const std::vector<bool> many = CornersTwiceInARow(evidence);
+  std::vector<bool> seen(count, false);
+  for (const ProposalEvidence::Row& row : evidence.rows)
+    for (int c : row.corners)
+      if (c >= 0 && c < count) seen[c] = true;
   for (const ProposalEvidence::Named& n : evidence.named)
     if (n.corner >= 0 && n.corner < count) seen[n.corner] = true;
   std::vector<int> variable(count, -1), corner_of;
@@ -114,9 +121,8 @@ std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence) {
 
 std::string ProposalName(const Proposal& proposal) {
   if (proposal.card >= 0 && proposal.card < kCardCount) return CardShortName(proposal.card) + "?";
-  if (proposal.rank == kJokerRank) return "王x?";
-  if (proposal.rank > kJokerRank && proposal.rank < kRankNames)
-    return std::string(PokeTable[CardIndex(proposal.rank - 1, kSpade)].name) + "x?";
+  if (proposal.rank >= kJokerRank && proposal.rank < kRankNames)
+    return RankNameText(proposal.rank) + "x?";
   return {};
 }
 

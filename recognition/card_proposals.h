@@ -54,6 +54,10 @@ struct Proposal {
   int rank = -1;  // else its rank, when it leaves one: kJokerRank, or 1 + the rank position
 };
 
+// Per corner of the evidence: whether it stands twice in one row. One card shows once in a row,
+// so such a corner is several cards drawn alike, or none (a card back): no one card.
+std::vector<bool> CornersTwiceInARow(const ProposalEvidence& evidence);
+
 // One proposal per collected corner, in their order. A corner named by the player gets its name;
 // a corner seen twice in one row (cards drawn alike, or backs) gets nothing, and so does every
 // corner when the evidence contradicts itself.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,10 +199,16 @@ CodeList ReadCardRow(CaptureContext& context, const TemplateBank& bank, const Re
   const std::size_t kept = unknown ? unknown->corners.size() : 0;
   const bool found = WalkRow(p, [&](int x, int y) {
     const std::uint32_t fingerprint = p.CellFingerprint(x, y, form);
-    const int card = bank.Find(fingerprint, [&] { return p.CellColourFingerprint(x, y); });
+    // Taken once: the look-up may need it, and so may the unknown corner.
+    std::optional<std::uint32_t> colour;
+    const auto colour_fingerprint = [&] {
+      if (!colour) colour = p.CellColourFingerprint(x, y);
+      return *colour;
+    };
+    const int card = bank.Find(fingerprint, colour_fingerprint);
     if (card < 0 && unknown) {
       unknown->positions.push_back(codes.Count());
-      unknown->corners.push_back({p.Cell(x, y), fingerprint, p.CellColourFingerprint(x, y),
+      unknown->corners.push_back({p.Cell(x, y), fingerprint, colour_fingerprint(),
                                   Point{region.Left + x, region.Top + y}});
     }
     codes.Append(CodeOf(card));

@@ -5,6 +5,11 @@
 
 namespace vantrel {
 
+std::string RankNameText(int rank) {
+  if (rank == kJokerRank) return "王";
+  return std::string(PokeTable[CardIndex(rank - 1, kSpade)].name);
+}
+
 int DisplayOrder::CardAt(int position) const {
   // High first: 大王, 小王, then rank positions 0 ("2") .. 12 ("3"), four suits each.
   const int p = high_first ? position : kCardCount - 1 - position;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "recognition/poke_table.h"
@@ -20,6 +21,9 @@ constexpr int kRankNames =
 constexpr int RankNameOf(int card) {
   return card <= 1 ? kJokerRank : 1 + (card - 2) / 4;
 }
+
+// A rank name as players write it, UTF-8: "王" for the jokers, else "2", "A", "10", ... "3".
+std::string RankNameText(int rank);
 
 struct DisplayOrder {
   bool high_first = true;                         // 大王 leftmost

@@ -7,35 +7,15 @@
 
 #include "recognition/card_names.h"
 #include "recognition/display_order.h"
-#include "recognition/poke_table.h"
 #include "recognition/template_strip.h"
 
 namespace vantrel {
-namespace {
 
-// The rank as players write it, UTF-8: "王" for the jokers, else "2", "A", "10", ....
-std::string RankText(int rank) {
-  if (rank == kJokerRank) return "王";
-  return std::string(PokeTable[CardIndex(rank - 1, kSpade)].name);
-}
-
-}  // namespace
-
-TeachingSheet::TeachingSheet(ProposalEvidence evidence) : evidence_(std::move(evidence)) {
-  evidence_.named.clear();
+TeachingSheet::TeachingSheet(ProposalEvidence evidence)
+    : evidence_(std::move(evidence)), twice_in_a_row_(CornersTwiceInARow(evidence_)) {
   colours_.reserve(Size());
   for (const ProposalEvidence::Corner& corner : evidence_.corners) {
     colours_.push_back(ReadCornerTraits(corner.cell).colour);
-  }
-  // One card shows once in a row: a corner seen twice in one is cards drawn alike, or a back.
-  twice_in_a_row_.assign(Size(), false);
-  for (const ProposalEvidence::Row& row : evidence_.rows) {
-    std::vector<int> seen;
-    for (const int c : row.corners) {
-      if (c < 0 || static_cast<std::size_t>(c) >= Size()) continue;
-      if (std::find(seen.begin(), seen.end(), c) != seen.end()) twice_in_a_row_[c] = true;
-      seen.push_back(c);
-    }
   }
   choices_.assign(Size(), kNoChoice);
   Propose();
@@ -55,7 +35,6 @@ void TeachingSheet::Propose() {
     if (choices_[c] >= 0) evidence_.named.push_back({static_cast<int>(c), choices_[c]});
   }
   proposals_ = ProposeCards(evidence_);
-  proposals_.resize(Size());
 
   asked_.clear();
   for (const InkColour colour : {InkColour::kRed, InkColour::kBlack}) {
@@ -91,7 +70,7 @@ std::string TeachingSheet::Label(std::size_t corner) const {
   if (choice == kNotACard) return "不是牌";
   const Proposal& proposal = proposals_[corner];
   if (proposal.card >= 0) return CardChineseName(proposal.card) + "？";
-  if (proposal.rank >= 0) return RankText(proposal.rank) + "？";
+  if (proposal.rank >= 0) return RankNameText(proposal.rank) + "？";
   return "？";
 }
 

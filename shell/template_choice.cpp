@@ -33,25 +33,30 @@ std::string LearnedStripHintPart(int learned) {
   return LearnedCountText(learned) + "\uFF08" + kLearnedStripFile + "\uFF09";
 }
 
-TemplateChoice ChooseTemplateStrip(const StripFile& file, Bitmap built_in) {
-  const std::string name = kLearnedStripFile;
+TemplateChoice ChooseTemplateStrip(std::span<const StripFile> files, Bitmap built_in) {
   TemplateChoice choice;
-  std::string fault = FileFault(file.found);
-  if (file.found == StripFile::Found::kBytes) {
-    LoadedStrip loaded = LoadTemplateStrip(file.bytes);
-    if (loaded.fault.empty()) {
-      choice.strip = std::move(loaded.strip);
-      choice.hint_part = LearnedStripHintPart(LearnedCellCount(choice.strip));
-      choice.learned = true;
-      return choice;
+  for (const StripFile& file : files) {
+    std::string fault = FileFault(file.found);
+    if (file.found == StripFile::Found::kBytes) {
+      LoadedStrip loaded = LoadTemplateStrip(file.bytes);
+      if (loaded.fault.empty()) {
+        choice.strip = std::move(loaded.strip);
+        choice.hint_part = LearnedStripHintPart(LearnedCellCount(choice.strip));
+        choice.learned = true;
+        return choice;
+      }
+      fault = loaded.fault;
     }
-    fault = loaded.fault;
+    if (file.found != StripFile::Found::kNone && choice.hint_part.empty()) {
+      choice.hint_part = std::string(kLearnedStripFile) + " 无法使用\uFF08" + fault + "\uFF09";
+    }
   }
   choice.strip = std::move(built_in);
-  if (file.found != StripFile::Found::kNone) {
-    choice.hint_part = name + " 无法使用\uFF08" + fault + "\uFF09";
-  }
   return choice;
+}
+
+TemplateChoice ChooseTemplateStrip(const StripFile& file, Bitmap built_in) {
+  return ChooseTemplateStrip(std::span<const StripFile>(&file, 1), std::move(built_in));
 }
 
 }  // namespace vantrel

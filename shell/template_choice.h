@@ -1,12 +1,14 @@
 // Which template strip the program recognises cards with, chosen once at start-up: the strip a
-// player has learned, "vantrel-cards.bmp" in a given folder (the program's own), when that file
-// is there and serves; otherwise the built-in strip. The tray icon's hint says which it is, and
+// player has learned, "vantrel-cards.bmp" in the first of the folders looked in (the program's
+// own, then the user's local application data) where that file is there and serves; otherwise
+// the built-in strip. The tray icon's hint says which it is, and
 // why a learned strip that is there was refused (its part of the hint, shell/tray_hint.h).
 // Reading the file is the platform's (the program's own file calls, win32/win32_files.h); what
 // was read decides here.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,5 +50,8 @@ struct TemplateChoice {
 };
 
 TemplateChoice ChooseTemplateStrip(const StripFile& file, Bitmap built_in);
+// The same over the files found in each place looked in, in order: the first that serves, else
+// the built-in strip, the hint naming why the first file that is there was refused.
+TemplateChoice ChooseTemplateStrip(std::span<const StripFile> files, Bitmap built_in);
 
 }  // namespace vantrel

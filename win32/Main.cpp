@@ -106,16 +106,11 @@ void TfrmMain::FormCreate() {
 
 TemplateChoice TfrmMain::ChooseStrip(Bitmap built_in) const {
   const std::wstring name = Utf16(kLearnedStripFile);
-  const StripFile beside = ReadStripFile(JoinPath(folders_.strip, name));
-  if (folders_.local_strip.empty()) return ChooseTemplateStrip(beside, std::move(built_in));
-  TemplateChoice first = ChooseTemplateStrip(beside, built_in);
-  if (first.learned) return first;
-  const StripFile local = ReadStripFile(JoinPath(folders_.local_strip, name));
-  if (local.found == StripFile::Found::kNone) return first;
-  TemplateChoice second = ChooseTemplateStrip(local, std::move(built_in));
-  // A strip beside the program that is refused still has its say, unless the other one serves.
-  return second.learned || beside.found == StripFile::Found::kNone ? std::move(second)
-                                                                   : std::move(first);
+  std::vector<StripFile> files{ReadStripFile(JoinPath(folders_.strip, name))};
+  if (!folders_.local_strip.empty()) {
+    files.push_back(ReadStripFile(JoinPath(folders_.local_strip, name)));
+  }
+  return ChooseTemplateStrip(files, std::move(built_in));
 }
 
 std::wstring TfrmMain::TrayHint() const {

@@ -323,8 +323,10 @@ void TfrmTeach::btnSaveClick() {
 }
 
 void TfrmTeach::Refresh() {
+  const bool sheet_fault = !sheet_.Fault().empty();
   advice_ = save_fault_.empty() ? Utf16(sheet_.Advice()) : save_fault_;
-  EnableWindow(save_button_, sheet_.Fault().empty() ? TRUE : FALSE);
+  advice_is_fault_ = sheet_fault || !save_fault_.empty();
+  EnableWindow(save_button_, sheet_fault ? FALSE : TRUE);
   InvalidateRect(window_.Get(), nullptr, FALSE);
 }
 
@@ -375,7 +377,7 @@ void TfrmTeach::Paint(HWND window) {
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     DrawTextW(dc, kInstruction, -1, &line, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     OffsetRect(&line, 0, Scale(kLineHeight));
-    SetTextColor(dc, save_fault_.empty() && sheet_.Fault().empty() ? kAdviceText : kFaultText);
+    SetTextColor(dc, advice_is_fault_ ? kFaultText : kAdviceText);
     DrawTextW(dc, advice_.c_str(), static_cast<int>(advice_.size()), &line,
               DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
 

@@ -99,6 +99,7 @@ class TfrmTeach {
   DibSection cells_;
   DibSection buffer_;
   std::wstring advice_;
+  bool advice_is_fault_ = false;  // shown in red
   std::wstring save_fault_;
   std::size_t selected_ = 0;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

@@ -76,6 +76,41 @@ TEST_F(TemplateChoiceTest, AFileThatIsThereButRefusedLeavesTheBuiltInStripAndSay
   }
 }
 
+TEST_F(TemplateChoiceTest, OfSeveralPlacesTheFirstStripThatServesIsUsedElseTheFirstRefusalIsSaid) {
+  const Bitmap first_strip = PartialStrip();
+  Bitmap second_strip = built_in_;
+  second_strip.SetPixel(kCellWidth * 9, 0, kWhite);
+  const StripFile first = Read(EncodeBmp24(first_strip));
+  const StripFile second = Read(EncodeBmp24(second_strip));
+  const StripFile none{Found::kNone, {}};
+  const StripFile unreadable{Found::kUnreadable, {}};
+  const StripFile too_large{Found::kTooLarge, {}};
+  struct Case {
+    const char* what;
+    std::vector<StripFile> files;
+    const Bitmap* learned;  // none for the built-in strip
+    std::string refusal;    // the hint's part without a learned strip
+  } const cases[] = {
+      {"both serve", {first, second}, &first_strip, ""},
+      {"only the second is there", {none, second}, &second_strip, ""},
+      {"the first refused, the second serves", {unreadable, second}, &second_strip, ""},
+      {"the first refused, no second",
+       {unreadable, none},
+       nullptr,
+       "vantrel-cards.bmp 无法使用（无法读取）"},
+      {"both refused", {too_large, unreadable}, nullptr, "vantrel-cards.bmp 无法使用（文件过大）"},
+      {"neither there", {none, none}, nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TemplateChoice choice = ChooseTemplateStrip(c.files, built_in_);
+    EXPECT_EQ(choice.learned, c.learned != nullptr);
+    EXPECT_EQ(choice.strip, c.learned ? *c.learned : built_in_);
+    EXPECT_EQ(choice.hint_part,
+              c.learned ? LearnedStripHintPart(LearnedCellCount(*c.learned)) : c.refusal);
+  }
+}
+
 TEST_F(TemplateChoiceTest, TheLearnedStripRecognisesWhatItHoldsAndNothingElse) {
   // The bank built from the chosen strip knows the learned cards and not the others.
   const TemplateChoice choice = ChooseTemplateStrip(Read(EncodeBmp24(PartialStrip())), built_in_);
