@@ -96,15 +96,17 @@ BenchWorld::BenchWorld()
   learned_frame = sim::TablePainter(LoadTablePictures(CardArt::kThird)).PaintWindow(jokers);
   learned_hand17 = Codes(jokers.hands[sim::kOwnSeat]);
   Require(learned_bank.ColourRule, "the third art's strip is read by colour");
-  RequireRow(learned_bank, learned_frame, OwnHandRect, learned_hand17, "the hand with both jokers");
+  RequireRow(learned_bank, learned_frame, layout::OwnHandRect, learned_hand17,
+             "the hand with both jokers");
   Require(hand17.Count() == 17 && hand20.Count() == 20, "hand sizes");
-  RequireRow(bank, deal_start_left_frame, OwnHandRect, hand17, "the hand of 17");
-  RequireRow(bank, deal_start_right_frame, OwnHandRect,
+  RequireRow(bank, deal_start_left_frame, layout::OwnHandRect, hand17, "the hand of 17");
+  RequireRow(bank, deal_start_right_frame, layout::OwnHandRect,
              Codes(deal_start_right.hands[sim::kOwnSeat]), "the second deal's hand");
-  RequireRow(bank, own_landlord_frame, OwnHandRect, hand20, "the hand of 20");
-  RequireStack(deal_start_left_frame, LeftHandRect, 20, "the landlord's stack");
-  RequireStack(deal_start_left_frame, RightHandRect, 17, "the right stack");
-  const Rect piles[sim::kSeatCount] = {OwnPlayRect, RightPlayRect, LeftPlayRect};
+  RequireRow(bank, own_landlord_frame, layout::OwnHandRect, hand20, "the hand of 20");
+  RequireStack(deal_start_left_frame, layout::LeftHandRect, 20, "the landlord's stack");
+  RequireStack(deal_start_left_frame, layout::RightHandRect, 17, "the right stack");
+  const Rect piles[sim::kSeatCount] = {layout::OwnPlayRect, layout::RightPlayRect,
+                                       layout::LeftPlayRect};
   for (int seat = 0; seat < sim::kSeatCount; ++seat) {
     RequireRow(bank, three_piles_frame, piles[seat], Codes(three_piles.areas[seat].cards),
                "pile " + std::to_string(seat));

@@ -39,7 +39,7 @@ Collected Collect(int deals, bool name_colours) {
     painter.PaintWindow(f.table, window);
     StillImageContext picture(window);
     const std::size_t rows = collection.Rows().size();
-    collection.Add("frame", picture, kFaceUpRegions);
+    collection.Add("frame", picture, FaceUpRegions(TableGeometry{}));
     if (!start || !name_colours || rows != 0) continue;
     const auto& hand = f.table.hands[sim::kOwnSeat];
     for (const bool red : {true, false})

@@ -16,12 +16,12 @@ namespace {
 void BenchReadCardRow(benchmark::State& state, const TemplateBank& bank, const Bitmap& frame,
                       const CodeList& expected) {
   StillImageContext context(frame);
-  if (ReadCardRow(context, bank, OwnHandRect) != expected) {
+  if (ReadCardRow(context, bank, layout::OwnHandRect) != expected) {
     state.SkipWithError("the own hand does not read as painted");
     return;
   }
   for (auto _ : state) {
-    CodeList row = ReadCardRow(context, bank, OwnHandRect);
+    CodeList row = ReadCardRow(context, bank, layout::OwnHandRect);
     benchmark::DoNotOptimize(row);
   }
 }
@@ -31,7 +31,7 @@ void BenchReadCardRow(benchmark::State& state, const TemplateBank& bank, const B
 void RegisterRecognitionBenchmarks(BenchWorld& world) {
   benchmark::RegisterBenchmark(kMatchCardCell, [&world](benchmark::State& state) {
     // The first card of the hand of 17, cut as the row reader cuts it but kept in colour.
-    const int x = sim::CentredRowLeft(OwnHandRect, 17);
+    const int x = sim::CentredRowLeft(layout::OwnHandRect, 17);
     Bitmap colour(kCellWidth, kCellHeight);
     CopyRect(colour, {0, 0}, world.deal_start_left_frame,
              Rect{x, sim::kOwnHandTop, x + kCellWidth, sim::kOwnHandTop + kCellHeight});
@@ -62,11 +62,11 @@ void RegisterRecognitionBenchmarks(BenchWorld& world) {
 
   benchmark::RegisterBenchmark(kCountHandCards20, [&world](benchmark::State& state) {
     StillImageContext context(world.deal_start_left_frame);
-    if (CountHandCards(context, LeftHandRect) != 20) {
+    if (CountHandCards(context, layout::LeftHandRect) != 20) {
       state.SkipWithError("the landlord's stack does not count 20");
       return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(CountHandCards(context, LeftHandRect));
+    for (auto _ : state) benchmark::DoNotOptimize(CountHandCards(context, layout::LeftHandRect));
   })->Unit(benchmark::kMicrosecond);
 }
 

@@ -57,36 +57,37 @@ void RegisterYardstickBenchmarks(BenchWorld& world) {
     TemplateMatcher matcher(world.program.imgTemplet, kMatchThreshold);
     // The baseline must find what we find, or its figure would flatter us.
     const CodeList found =
-        TemplateMatcher::Codes(matcher.Find(world.deal_start_left_frame, OwnHandRect));
+        TemplateMatcher::Codes(matcher.Find(world.deal_start_left_frame, layout::OwnHandRect));
     if (found != world.hand17) {
       const std::string fault = "template matching finds " + found.CommaText();
       state.SkipWithError(fault.c_str());
       return;
     }
     for (auto _ : state) {
-      auto matches = matcher.Find(world.deal_start_left_frame, OwnHandRect);
+      auto matches = matcher.Find(world.deal_start_left_frame, layout::OwnHandRect);
       benchmark::DoNotOptimize(matches);
     }
   })->Unit(benchmark::kMillisecond);
 
   const Bitmap* frame = &world.deal_start_left_frame;
   benchmark::RegisterBenchmark(kCopyOwnHandRect, [frame](benchmark::State& state) {
-    BenchCopies(state, {frame}, {OwnHandRect});
+    BenchCopies(state, {frame}, {layout::OwnHandRect});
   })->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(kCopyLeftHandRect, [frame](benchmark::State& state) {
-    BenchCopies(state, {frame}, {LeftHandRect});
+    BenchCopies(state, {frame}, {layout::LeftHandRect});
   })->Unit(benchmark::kMicrosecond);
   // A deal start captures both stacks, the own hand and the three bottom cards; the deal-start
   // benchmarks alternate between two deals, and so does this copy.
   const Bitmap* second = &world.deal_start_right_frame;
   benchmark::RegisterBenchmark(kCopyDealStartRegions, [frame, second](benchmark::State& state) {
     BenchCopies(state, {frame, second},
-                {LeftHandRect, RightHandRect, OwnHandRect, BottomRect1, BottomRect2, BottomRect3});
+                {layout::LeftHandRect, layout::RightHandRect, layout::OwnHandRect,
+                 layout::BottomRect1, layout::BottomRect2, layout::BottomRect3});
   })->Unit(benchmark::kMicrosecond);
   // A table read with three piles captures the three play areas.
   const Bitmap* piles = &world.three_piles_frame;
   benchmark::RegisterBenchmark(kCopyTableReadRegions, [piles](benchmark::State& state) {
-    BenchCopies(state, {piles}, {LeftPlayRect, OwnPlayRect, RightPlayRect});
+    BenchCopies(state, {piles}, {layout::LeftPlayRect, layout::OwnPlayRect, layout::RightPlayRect});
   })->Unit(benchmark::kMicrosecond);
 }
 

@@ -4,6 +4,8 @@
 // window stands in for it on any platform; the Win32 program serves it from the live window.
 #pragma once
 
+#include <optional>
+
 #include "graphics/bitmap.h"
 
 namespace vantrel {
@@ -24,6 +26,9 @@ class CaptureContext {
   virtual void Stamp(const Bitmap& picture, Point at) = 0;
   // W: the window's outer width, taken when the context was opened.
   virtual int Width() const = 0;
+  // Where the window's client area starts, in window coordinates, when the context knows it: a
+  // live window does, a still picture of one does not.
+  virtual std::optional<Point> ClientOrigin() const { return std::nullopt; }
 
  protected:
   // The copy itself: the window's pixels of `region` into `into`, which already has the region's

@@ -213,18 +213,20 @@ void RowCorpus(const fs::path& dir, const std::vector<sim::Frame>& frames,
     return f.table.areas[sim::kLeftSeat].shown == sim::Shown::kCards;
   });
   const Bitmap selecting = painter.PaintWindow(frames[select].table);
-  const Bitmap hand = Cut(selecting, OwnHandRect);
+  const Bitmap hand = Cut(selecting, layout::OwnHandRect);
   const int w = hand.Width(), h = hand.Height();
   Write(dir / "own-hand-raised.bin",
         RowInput(hand, {{0, 0, w, h}, {0, 0, w / 2, h}, {-30, -10, w + 40, h / 2}}));
-  Write(dir / "left-stack.bin", RowInput(Cut(selecting, LeftHandRect),
-                                         {{0, 0, LeftHandRect.Width(), LeftHandRect.Height()}}));
+  Write(dir / "left-stack.bin",
+        RowInput(Cut(selecting, LeftHandRect),
+                 {{0, 0, layout::LeftHandRect.Width(), layout::LeftHandRect.Height()}}));
   Write(dir / "bottom-card.bin",
-        RowInput(Cut(painter.PaintWindow(frames[reveal].table), BottomRect2),
-                 {{0, 0, BottomRect2.Width(), BottomRect2.Height()}}));
+        RowInput(Cut(painter.PaintWindow(frames[reveal].table), layout::BottomRect2),
+                 {{0, 0, layout::BottomRect2.Width(), layout::BottomRect2.Height()}}));
   Write(dir / "left-pile.bin",
-        RowInput(Cut(painter.PaintWindow(frames[left_pile].table), LeftPlayRect),
-                 {{0, 0, LeftPlayRect.Width(), LeftPlayRect.Height()}, {5, 5, 5, 5}}));
+        RowInput(
+            Cut(painter.PaintWindow(frames[left_pile].table), layout::LeftPlayRect),
+            {{0, 0, layout::LeftPlayRect.Width(), layout::LeftPlayRect.Height()}, {5, 5, 5, 5}}));
   Write(dir / "empty-picture.bin", RowInput(Bitmap(), {{-5, -5, 10, 10}}));
   constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
   Write(dir / "extreme-regions.bin", RowInput(Bitmap(8, 8), {{kMin, 0, kMax, 4, true},
@@ -300,7 +302,7 @@ void TrackerCorpus(const fs::path& dir, const std::vector<sim::Frame>& frames) {
   edited.Painted(reveal - 1)
       .Edited(reveal, probes.DealProbe.x - 1, probes.DealProbe.y, 3, 3, 0x00)
       .Edited(reveal, probes.DealProbe.x, probes.DealProbe.y + 1, 1, 1, 0xFF)
-      .Edited(reveal + 1, LeftPlayRect.Left, LeftPlayRect.Top, 200, 100, 0xFF)
+      .Edited(reveal + 1, layout::LeftPlayRect.Left, layout::LeftPlayRect.Top, 200, 100, 0xFF)
       .Edited(reveal + 2, probes.RightPlayProbe.x, probes.RightPlayProbe.y, 1, 1, 0x00);
   Write(dir / "edited-probes.bin", edited.bytes);
 

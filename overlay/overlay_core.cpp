@@ -1,33 +1,102 @@
-// The overlay form's portable handlers: show, the logo stamp, the repaint watch and the picture.
+// The overlay form's portable handlers: show, the logo stamp, the repaint watch, the card step
+// with the search for the table, and the picture.
 #include "overlay/overlay_core.h"
 
 #include "overlay/overlay_picture.h"
+#include "tracking/table_search.h"
 
 namespace vantrel {
 
 OverlayCore::OverlayCore(CaptureContext& context, const ProgramPictures& pictures,
-                         const TemplateBank& bank, LastingState& lasting, int screen_width)
+                         const TemplateBank& bank, LastingState& lasting, int screen_width,
+                         StepClock clock)
     : context_(context),
       pictures_(pictures),
+      bank_(bank),
+      place_(lasting.table),
+      clock_(clock ? std::move(clock) : StepClock([] { return std::chrono::steady_clock::now(); })),
       surface_(screen_width, pictures.imgBG),
       renderer_(surface_, pictures.imgPokeBmp, lasting.renderer, deal_, lasting.tracker),
-      tracker_(context, bank, deal_, lasting.tracker, *this, probes_, &lasting.corners) {}
+      tracker_(context, bank, deal_, lasting.tracker, *this, table_, &lasting.corners, this) {}
+
+TableGeometry OverlayCore::GeometryAt(Point offset) const {
+  return TableAt(offset, kOverlayTop, pictures_.imgLogo.Width());
+}
+
+Point OverlayCore::ClientOffset() const {
+  const std::optional<Point> client = context_.ClientOrigin();
+  return client ? OffsetForClient(*client) : Point{};
+}
 
 void OverlayCore::FormShow() {
   const int w = context_.Width();
   surface_.ClearSurface(w);
-  probes_ = ComputeProbePoints(w, kOverlayTop, pictures_.imgLogo.Width());
+  // While unfound, the logo goes where a game made for the layout's frame would have its table:
+  // on a table lower than the layout's the logo's old place may lie over the moved deal probe, or
+  // in the caption, which the game never repaints.
+  table_ = GeometryAt(place_.Found() ? place_.Offset() : ClientOffset());
   StampLogo();
   exit_button_ = ExitButtonPos(w, pictures_.imgBtnQuit);
 }
 
+Rect OverlayCore::LogoRect() const {
+  const Point at = table_.probes.LogoPos;
+  return Rect{at.x, at.y, at.x + pictures_.imgLogo.Width(), at.y + pictures_.imgLogo.Height()};
+}
+
 void OverlayCore::StampLogo() {
-  context_.Stamp(pictures_.imgLogo, probes_.LogoPos);
+  // The game's pixels under the logo are kept while a search may move it, so that the move
+  // leaves nothing behind.
+  if (place_.SearchDue(clock_())) {
+    under_logo_ = context_.CaptureRegion(LogoRect());
+  } else {
+    under_logo_ = Bitmap();
+  }
+  context_.Stamp(pictures_.imgLogo, table_.probes.LogoPos);
 }
 
 bool OverlayCore::tmrWatchUpdateTimer() {
-  if (context_.ReadPixel(probes_.LogoProbe.x, probes_.LogoProbe.y) == kBlack) return false;
+  const Point probe = table_.probes.LogoProbe;
+  if (context_.ReadPixel(probe.x, probe.y) == kBlack) return false;
   StampLogo();
+  return true;
+}
+
+std::vector<Rect> OverlayCore::Unread() const {
+  std::vector<Rect> unread{LogoRect()};
+  if (const std::optional<Point> client = context_.ClientOrigin()) {
+    unread.push_back(Rect{client->x + kOverlayLeft, client->y + kOverlayTop,
+                          client->x + kOverlayLeft + context_.Width(),
+                          client->y + kOverlayTop + kOverlayHeight});
+  }
+  return unread;
+}
+
+void OverlayCore::MoveTable(Point offset) {
+  if (!under_logo_.Empty()) context_.Stamp(under_logo_, table_.probes.LogoPos);
+  table_ = GeometryAt(offset);
+  StampLogo();
+}
+
+void OverlayCore::tmrWatchCardTimer() {
+  const SteadyTime now = clock_();
+  if (place_.SearchDue(now)) {
+    const Point first = place_.Found() ? place_.Offset() : ClientOffset();
+    const std::optional<Point> found = FindTable(context_, bank_, {first, Unread()});
+    place_.Searched(now, found);
+    if (!place_.Found()) return;  // nothing is read from a table not found
+    if (place_.Offset() != table_.offset) MoveTable(place_.Offset());
+  }
+  tracker_.Step();
+}
+
+bool OverlayCore::BottomCardsInPlace() {
+  const SteadyTime now = clock_();
+  if (!BottomCardsAt(context_, table_.offset)) {
+    place_.Lost(now);
+    return false;
+  }
+  place_.DealStarted(now);
   return true;
 }
 

@@ -40,6 +40,9 @@ class StillImageShell {
   Bitmap WindowWithOverlay(const Rect& client) const;
   const StillImageContext& Context() const { return *context_; }
   const UnknownCornerCollector& Corners() const { return lasting_.corners; }
+  // Whether the table has been found in the pictures, and where, from the layout's place.
+  bool TableFound() const { return lasting_.table.Found(); }
+  Point TableOffset() const { return lasting_.table.Offset(); }
 
  private:
   const ProgramPictures& pictures_;

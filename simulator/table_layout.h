@@ -31,26 +31,31 @@ inline constexpr int kOwnPileTop = 450;  // centred in OwnPlayRect
 inline constexpr Point kOwnPileMarker{507, 436};
 inline constexpr int kOwnPileMarkerRadius = 5;
 
-// The bottom cards.
-inline constexpr int kBottomTop = 42;
-inline constexpr int kBottomLeft[3] = {345, 455, 565};
+// The bottom cards, where the table geometry has them.
+inline constexpr int kBottomTop = layout::kBottomCardTop;
+inline constexpr int kBottomLeft[3] = {layout::kBottomCardLeft,
+                                       layout::kBottomCardLeft + layout::kBottomCardStep,
+                                       layout::kBottomCardLeft + 2 * layout::kBottomCardStep};
+static_assert(layout::kBottomCardWidth == kCardWidth);
 
 // The opponents' hands: stacks of backs turned sideways, one every kStackStep rows.
 inline constexpr int kBackSideWidth = kCardHeight;
 inline constexpr int kBackSideHeight = kCardWidth;
 inline constexpr int kStackStep = 6;
 inline constexpr int kStackTop = 280;
-inline constexpr int kLeftStackCentre = LeftHandRect.Left + LeftHandRect.Width() / 2;
-inline constexpr int kRightStackCentre = RightHandRect.Left + RightHandRect.Width() / 2;
+inline constexpr int kLeftStackCentre =
+    layout::LeftHandRect.Left + layout::LeftHandRect.Width() / 2;
+inline constexpr int kRightStackCentre =
+    layout::RightHandRect.Left + layout::RightHandRect.Width() / 2;
 inline constexpr int kMaxHand = 20;
 
 // The most cards each play area shows in one row, fanned, with the last card's right edge column
 // inside the region.
 inline constexpr int kLeftPileCapacity =
-    (LeftPlayRect.Right - 1 - (kCardWidth - 1) - kLeftPileLeft) / kFanStep + 1;
+    (layout::LeftPlayRect.Right - 1 - (kCardWidth - 1) - kLeftPileLeft) / kFanStep + 1;
 inline constexpr int kRightPileCapacity =
-    (kRightPileRight - (kCardWidth - 1) - RightPlayRect.Left) / kFanStep + 1;
-inline constexpr int kOwnPileCapacity = (OwnPlayRect.Width() - kCardWidth) / kFanStep + 1;
+    (kRightPileRight - (kCardWidth - 1) - layout::RightPlayRect.Left) / kFanStep + 1;
+inline constexpr int kOwnPileCapacity = (layout::OwnPlayRect.Width() - kCardWidth) / kFanStep + 1;
 
 // The left column of a fanned row of `n` cards centred in `region`.
 constexpr int CentredRowLeft(const Rect& region, int n) {
@@ -69,16 +74,19 @@ static_assert(kProbes.LeftPlayProbe.x >= kLeftPileLeft &&
 static_assert(kProbes.RightPlayProbe.x > kRightPileRight - kCardWidth &&
               kProbes.RightPlayProbe.x <= kRightPileRight);
 static_assert(kProbes.OwnPlayProbe == kOwnPileMarker);
-static_assert(kOwnPileMarker.y + kOwnPileMarkerRadius < OwnPlayRect.Top);
+static_assert(kOwnPileMarker.y + kOwnPileMarkerRadius < layout::OwnPlayRect.Top);
 static_assert(kProbes.DealProbe.y == kBottomTop && kProbes.DealProbe.x > kBottomLeft[1] &&
               kProbes.DealProbe.x < kBottomLeft[1] + kCardWidth - 1);
-static_assert(kOwnHandRaisedTop > OwnHandRect.Top);
-static_assert(CentredRowLeft(OwnHandRect, kMaxHand) >= OwnHandRect.Left &&
-              CentredRowLeft(OwnHandRect, kMaxHand) + kFanStep * (kMaxHand - 1) + kCardWidth <=
-                  OwnHandRect.Right);
-static_assert(kOwnPileTop > OwnPlayRect.Top && kOwnPileTop + kCardHeight <= kOwnHandRaisedTop);
-static_assert(kStackTop > LeftHandRect.Top &&
-              kStackTop + kStackStep * (kMaxHand - 1) + kBackSideHeight <= LeftHandRect.Bottom);
+static_assert(kOwnHandRaisedTop > layout::OwnHandRect.Top);
+static_assert(CentredRowLeft(layout::OwnHandRect, kMaxHand) >= layout::OwnHandRect.Left &&
+              CentredRowLeft(layout::OwnHandRect, kMaxHand) + kFanStep * (kMaxHand - 1) +
+                      kCardWidth <=
+                  layout::OwnHandRect.Right);
+static_assert(kOwnPileTop > layout::OwnPlayRect.Top &&
+              kOwnPileTop + kCardHeight <= kOwnHandRaisedTop);
+static_assert(kStackTop > layout::LeftHandRect.Top &&
+              kStackTop + kStackStep * (kMaxHand - 1) + kBackSideHeight <=
+                  layout::LeftHandRect.Bottom);
 }  // namespace layout_checks
 
 }  // namespace vantrel::sim

@@ -9,6 +9,7 @@
 
 #include "graphics/canvas.h"
 #include "simulator/paint_tools.h"
+#include "tracking/table_search.h"
 
 namespace vantrel::sim {
 namespace {
@@ -123,11 +124,21 @@ void PaintAvatar(Bitmap& img, const SeatLook& s) {
 
 }  // namespace
 
+bool OtherFrame::Covered() const {
+  const Point offset = TableOffset();
+  return top >= 0 && left >= 0 && TableOffsetRange().Contains(offset.x, offset.y);
+}
+
+Point OtherFrame::TableOffset() const {
+  return {left - kLayoutFrame.x, top - kLayoutFrame.y};
+}
+
 bool WindowFrame::Valid() const {
   // The layout is made for a window 1000 wide; the client area must hold every region.
   return width == kWindowWidth && top >= 12 && top <= 36 && left >= 0 &&
-         left <= LeftHandRect.Left && right >= 0 && right <= width - RightHandRect.Right &&
-         bottom >= 0 && height - bottom >= OwnHandRect.Bottom && height <= 2 * kWindowHeight;
+         left <= layout::LeftHandRect.Left && right >= 0 &&
+         right <= width - layout::RightHandRect.Right && bottom >= 0 &&
+         height - bottom >= layout::OwnHandRect.Bottom && height <= 2 * kWindowHeight;
 }
 
 TablePainter::TablePainter(TablePictures pictures, WindowFrame frame)
@@ -164,6 +175,26 @@ void TablePainter::PaintWindow(const TableState& table, Bitmap& image) const {
 
 Bitmap TablePainter::PaintClient(const TableState& table) const {
   return Crop(PaintWindow(table), frame_.Client());
+}
+
+Bitmap TablePainter::PaintWindowInFrame(const TableState& table, OtherFrame other) const {
+  if (!other.Covered()) throw std::invalid_argument("window frame outside the table search");
+  const Bitmap client = PaintClient(table);
+  const WindowFrame f{client.Width() + 2 * other.left,
+                      client.Height() + other.top + other.left,
+                      other.left,
+                      other.top,
+                      other.left,
+                      other.left};
+  Bitmap img(f.width, f.height);
+  // A caption too thin for its buttons and title is only its colour.
+  if (f.top >= 20) {
+    PaintFrame(img, f, pictures_.title);
+  } else {
+    BlendRect(img, Rect{0, 0, f.width, f.height}, kFrame, 255);
+  }
+  CopyRect(img, {other.left, other.top}, client, Rect{0, 0, client.Width(), client.Height()});
+  return img;
 }
 
 void TablePainter::PaintTable(Bitmap& img, const TableState& t) const {
@@ -216,7 +247,7 @@ void TablePainter::PaintOwnHand(Bitmap& img, const TableState& t) const {
   const Cards& hand = t.hands[kOwnSeat];
   const int n = static_cast<int>(hand.size());
   if (n == 0) return;
-  const int left = CentredRowLeft(OwnHandRect, n);
+  const int left = CentredRowLeft(layout::OwnHandRect, n);
   for (int i = 0; i < n; ++i) {
     const bool raised =
         std::find(t.selected.begin(), t.selected.end(), hand[i]) != t.selected.end();
@@ -234,7 +265,7 @@ void TablePainter::PaintAreas(Bitmap& img, const TableState& t) const {
       if (seat == kLeftSeat) PaintFan(img, a.cards, kLeftPileLeft, kSidePileTop);
       if (seat == kRightSeat) PaintFan(img, a.cards, RightPileLeft(n), kSidePileTop);
       if (seat == kOwnSeat) {
-        PaintFan(img, a.cards, CentredRowLeft(OwnPlayRect, n), kOwnPileTop);
+        PaintFan(img, a.cards, CentredRowLeft(layout::OwnPlayRect, n), kOwnPileTop);
         // The marker over the user's pile: a gold ring around a black centre.
         const Point m = kOwnPileMarker;
         FillRing(img, m.x + 0.5, m.y + 0.5, 2.5, kOwnPileMarkerRadius + 0.5, kGold);

@@ -26,6 +26,18 @@ struct WindowFrame {
   bool Valid() const;
 };
 
+// Another Windows' frame around the game's client area: `top` rows of frame and caption above it,
+// `left` columns of border on each side and below it.
+struct OtherFrame {
+  int top = 30;
+  int left = 4;
+  // The frames a search for the table covers: the table's offset from the layout then lies in
+  // its range (tracking/table_search.h).
+  bool Covered() const;
+  // Where the table lies in such a window, from where the layout puts it.
+  Point TableOffset() const;
+};
+
 class TablePainter {
  public:
   // Throws std::invalid_argument for a frame that is not Valid().
@@ -40,6 +52,10 @@ class TablePainter {
   void PaintWindow(const TableState& table, Bitmap& image) const;
   // Only the client area: its pixel (x, y) is the window's pixel (x + left, y + top).
   Bitmap PaintClient(const TableState& table) const;
+  // The window as the game shows it on a Windows whose frame is `other`: this painter's client
+  // area, painted as for its own frame, inside the other frame. Throws std::invalid_argument for
+  // a frame that is not Covered().
+  Bitmap PaintWindowInFrame(const TableState& table, OtherFrame other) const;
 
  private:
   void PaintTable(Bitmap& img, const TableState& table) const;

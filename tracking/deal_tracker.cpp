@@ -23,22 +23,23 @@ int LandlordFromHandSizes(int left_hand_size, int right_hand_size) {
 
 DealTracker::DealTracker(CaptureContext& context, const TemplateBank& bank,
                          OverlayTrackerState& deal, ProgramTrackerState& lasting,
-                         TrackerDrawing& drawing, const ProbePoints& probes,
-                         UnknownCornerCollector* collector)
+                         TrackerDrawing& drawing, const TableGeometry& table,
+                         UnknownCornerCollector* collector, TableCheck* table_check)
     : context_(context),
       bank_(bank),
       deal_(deal),
       lasting_(lasting),
       drawing_(drawing),
-      probes_(probes),
-      collector_(collector) {}
+      table_(table),
+      collector_(collector),
+      table_check_(table_check) {}
 
 bool DealTracker::IsBlackAt(int x, int y) {
   return context_.ReadPixel(x, y) == kBlack;
 }
 
 void DealTracker::Step() {
-  const Point probe = probes_.DealProbe;
+  const Point probe = table_.probes.DealProbe;
   if (!IsBlackAt(probe.x, probe.y)) {
     if (deal_.DealState == kDealUnderWay) DealEnd();
     return;
@@ -47,7 +48,7 @@ void DealTracker::Step() {
     TableRead();
   } else if (!IsBlackAt(probe.x, probe.y + 1)) {
     // The bottom cards have turned face up: the pixel below the probe left the back's black.
-    DealStart();
+    if (!table_check_ || table_check_->BottomCardsInPlace()) DealStart();
   }
 }
 
@@ -56,20 +57,19 @@ void DealTracker::DealStart() {
   deal_.UnseenList.Clear();
   deal_.LeftPlayedList.Clear();
   deal_.RightPlayedList.Clear();
-  lasting_.LeftHandSize = CountHandCards(context_, LeftHandRect);
-  lasting_.RightHandSize = CountHandCards(context_, RightHandRect);
+  lasting_.LeftHandSize = CountHandCards(context_, table_.LeftHandRect);
+  lasting_.RightHandSize = CountHandCards(context_, table_.RightHandRect);
   lasting_.LandlordSeat = LandlordFromHandSizes(lasting_.LeftHandSize, lasting_.RightHandSize);
   for (int i = 0; i < kCardCount; ++i) deal_.UnseenList.Append(CardCode(i));
   if (collector_) collector_->BeginDeal();
   ScanOwnHand();
-  const Rect* bottom_rects[3] = {&BottomRect1, &BottomRect2, &BottomRect3};
   // The three bottom cards are one row of the evidence, each read on its own.
   UnknownCorners bottom_unknown;
   std::size_t bottom_length = 0;
   for (int k = 1; k <= 3; ++k) {
     UnknownCorners unknown;
     const CodeList row =
-        ReadCardRow(context_, bank_, *bottom_rects[k - 1], collector_ ? &unknown : nullptr);
+        ReadCardRow(context_, bank_, table_.BottomRect(k), collector_ ? &unknown : nullptr);
     for (std::size_t i = 0; i < unknown.corners.size(); ++i) {
       bottom_unknown.positions.push_back(bottom_length + unknown.positions[i]);
       bottom_unknown.corners.push_back(std::move(unknown.corners[i]));
@@ -89,11 +89,11 @@ void DealTracker::DealStart() {
 }
 
 void DealTracker::TableRead() {
-  const CodeList left = ScanPlayedArea(probes_.LeftPlayProbe, LeftPlayRect);
+  const CodeList left = ScanPlayedArea(table_.probes.LeftPlayProbe, table_.LeftPlayRect);
   MergePlayedCards(deal_.LeftPlayedList, left);
   // The user's own plays only leave UnseenList.
-  ScanPlayedArea(probes_.OwnPlayProbe, OwnPlayRect);
-  const CodeList right = ScanPlayedArea(probes_.RightPlayProbe, RightPlayRect);
+  ScanPlayedArea(table_.probes.OwnPlayProbe, table_.OwnPlayRect);
+  const CodeList right = ScanPlayedArea(table_.probes.RightPlayProbe, table_.RightPlayRect);
   MergePlayedCards(deal_.RightPlayedList, right);
   drawing_.DrawUnseenRow();
   drawing_.DrawOpponentRows();
@@ -119,7 +119,7 @@ CodeList DealTracker::ReadRow(const Rect& region, ProposalEvidence::RowKind kind
 }
 
 void DealTracker::ScanOwnHand() {
-  TakeOffUnseen(ReadRow(OwnHandRect, ProposalEvidence::RowKind::kOwnHand));
+  TakeOffUnseen(ReadRow(table_.OwnHandRect, ProposalEvidence::RowKind::kOwnHand));
   drawing_.DrawUnseenRow();
 }
 

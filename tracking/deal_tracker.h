@@ -5,9 +5,11 @@
 // How the overlay drives it: the overlay's tmrWatchCard handler disables its timer, then calls
 // Step() once. Everything the step needs is lent at construction and must outlive the tracker:
 // the capture context (pixel reads and region captures of the game window), the template bank,
-// both parts of the tracker state, the drawing, and the probe points, which the overlay sets each
-// time it is shown (the tracker reads them through the reference at every step). A collector,
-// when lent, is handed every row read that held a corner the bank does not know.
+// both parts of the tracker state, the drawing, and the table's geometry (its regions and probe
+// points where the table was found), which the overlay sets (the tracker reads it through the
+// reference at every step). A collector, when lent, is handed every row read that held a corner
+// the bank does not know; a table check, when lent, is asked at each deal start whether the
+// bottom cards still lie where the geometry says, and the deal start is taken only if they do.
 #pragma once
 
 #include "capture/capture_context.h"
@@ -28,11 +30,17 @@ void MergePlayedCards(CodeList& target, const CodeList& source);
 // else 0.
 int LandlordFromHandSizes(int left_hand_size, int right_hand_size);
 
+class TableCheck {
+ public:
+  virtual ~TableCheck() = default;
+  virtual bool BottomCardsInPlace() = 0;
+};
+
 class DealTracker {
  public:
   DealTracker(CaptureContext& context, const TemplateBank& bank, OverlayTrackerState& deal,
-              ProgramTrackerState& lasting, TrackerDrawing& drawing, const ProbePoints& probes,
-              UnknownCornerCollector* collector = nullptr);
+              ProgramTrackerState& lasting, TrackerDrawing& drawing, const TableGeometry& table,
+              UnknownCornerCollector* collector = nullptr, TableCheck* table_check = nullptr);
 
   // One tracker step (the body of tmrWatchCardTimer after its timer is disabled).
   void Step();
@@ -58,8 +66,9 @@ class DealTracker {
   OverlayTrackerState& deal_;
   ProgramTrackerState& lasting_;
   TrackerDrawing& drawing_;
-  const ProbePoints& probes_;
+  const TableGeometry& table_;
   UnknownCornerCollector* collector_;
+  TableCheck* table_check_;
 };
 
 }  // namespace vantrel

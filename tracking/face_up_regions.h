@@ -3,6 +3,8 @@
 // to 17 in the first picture, and the three bottom cards as one row.
 #pragma once
 
+#include <array>
+
 #include "recognition/corner_collection.h"
 #include "tracking/table_geometry.h"
 
@@ -10,14 +12,17 @@ namespace vantrel {
 
 inline constexpr int kBottomRowGroup = 0;
 
-inline constexpr NamedRegion kFaceUpRegions[] = {
-    {"OwnHandRect", OwnHandRect, RegionKind::kOwnHand},
-    {"LeftPlayRect", LeftPlayRect},
-    {"RightPlayRect", RightPlayRect},
-    {"OwnPlayRect", OwnPlayRect},
-    {"BottomRect1", BottomRect1, RegionKind::kBottom, kBottomRowGroup},
-    {"BottomRect2", BottomRect2, RegionKind::kBottom, kBottomRowGroup},
-    {"BottomRect3", BottomRect3, RegionKind::kBottom, kBottomRowGroup},
-};
+// The regions of the table at `table`.
+constexpr std::array<NamedRegion, 7> FaceUpRegions(const TableGeometry& table) {
+  return {{
+      {"OwnHandRect", table.OwnHandRect, RegionKind::kOwnHand},
+      {"LeftPlayRect", table.LeftPlayRect},
+      {"RightPlayRect", table.RightPlayRect},
+      {"OwnPlayRect", table.OwnPlayRect},
+      {"BottomRect1", table.BottomRect1, RegionKind::kBottom, kBottomRowGroup},
+      {"BottomRect2", table.BottomRect2, RegionKind::kBottom, kBottomRowGroup},
+      {"BottomRect3", table.BottomRect3, RegionKind::kBottom, kBottomRowGroup},
+  }};
+}
 
 }  // namespace vantrel

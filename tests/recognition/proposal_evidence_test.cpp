@@ -36,9 +36,9 @@ struct SmallPictureSet : ::testing::Test {
     }
     ASSERT_TRUE(table.BottomFaceUp());
     StillImageContext empty(painter.PaintWindow(frames.front().table));
-    collection.Add("empty.png", empty, kFaceUpRegions);
+    collection.Add("empty.png", empty, FaceUpRegions(TableGeometry{}));
     StillImageContext window(painter.PaintWindow(table));
-    collection.Add("frame.png", window, kFaceUpRegions);
+    collection.Add("frame.png", window, FaceUpRegions(TableGeometry{}));
   }
 
   // The cards of a row of the frame, by the row's kind and, for a pile, its region.

@@ -115,7 +115,7 @@ TEST_F(RowReaderTable, ReadsEveryHandOfOneToTwentyCardsWithRaisedAndLoweredCards
       const std::vector<bool> up = Raised(pattern, n);
       Bitmap table = Table();
       const int width = 20 * (n - 1) + kCardWidth;
-      const int left = OwnHandRect.Left + (OwnHandRect.Width() - width) / 2;
+      const int left = layout::OwnHandRect.Left + (layout::OwnHandRect.Width() - width) / 2;
       std::vector<std::string> expected;
       std::vector<std::uint32_t> fingerprints;
       for (int i = 0; i < n; ++i) {
@@ -123,9 +123,9 @@ TEST_F(RowReaderTable, ReadsEveryHandOfOneToTwentyCardsWithRaisedAndLoweredCards
         expected.push_back(CardCode(deck[i]));
         fingerprints.push_back(bank_->TemplateCrcs[deck[i]]);
       }
-      EXPECT_EQ(Read(table, OwnHandRect), expected)
+      EXPECT_EQ(Read(table, layout::OwnHandRect), expected)
           << "n = " << n << ", pattern " << static_cast<int>(pattern);
-      EXPECT_EQ(CornerFingerprints(table, OwnHandRect), fingerprints)
+      EXPECT_EQ(CornerFingerprints(table, layout::OwnHandRect), fingerprints)
           << "n = " << n << ", pattern " << static_cast<int>(pattern);
     }
   }
@@ -140,10 +140,10 @@ TEST_F(RowReaderTable, ReadsPilesAndSingleCardsInTheSmallRegions) {
   PutCard(table, 22, 565, 42);
   std::vector<std::string> expected;
   for (int c : pile) expected.push_back(CardCode(c));
-  EXPECT_EQ(Read(table, LeftPlayRect), expected);
-  EXPECT_EQ(Read(table, BottomRect1), std::vector<std::string>{"00"});
-  EXPECT_EQ(Read(table, BottomRect2), std::vector<std::string>{"01"});
-  EXPECT_EQ(Read(table, BottomRect3), std::vector<std::string>{"22"});
+  EXPECT_EQ(Read(table, layout::LeftPlayRect), expected);
+  EXPECT_EQ(Read(table, layout::BottomRect1), std::vector<std::string>{"00"});
+  EXPECT_EQ(Read(table, layout::BottomRect2), std::vector<std::string>{"01"});
+  EXPECT_EQ(Read(table, layout::BottomRect3), std::vector<std::string>{"22"});
 }
 
 // The climb up the left edge stops on the region's second row: a card whose top edge lies on the
@@ -152,17 +152,18 @@ TEST_F(RowReaderTable, ACardFromTheRegionsFirstRowReadsUnrecognised) {
   const struct {
     int top;
     std::vector<std::string> codes;
-  } cases[] = {{OwnHandRect.Top, {"-1"}}, {OwnHandRect.Top + 1, {"22"}}};
+  } cases[] = {{layout::OwnHandRect.Top, {"-1"}}, {layout::OwnHandRect.Top + 1, {"22"}}};
   for (const auto& c : cases) {
     Bitmap table = Table();
     PutCard(table, 22, 300, c.top);
-    EXPECT_EQ(Read(table, OwnHandRect), c.codes) << "card top " << c.top;
+    EXPECT_EQ(Read(table, layout::OwnHandRect), c.codes) << "card top " << c.top;
   }
 }
 
 TEST_F(RowReaderTable, RowsWithoutCardsGiveOneUnrecognisedCode) {
   const Bitmap table = Table();
-  for (const Rect& r : {OwnHandRect, LeftPlayRect, RightPlayRect, BottomRect2}) {
+  for (const Rect& r :
+       {layout::OwnHandRect, layout::LeftPlayRect, layout::RightPlayRect, layout::BottomRect2}) {
     EXPECT_EQ(Read(table, r), std::vector<std::string>{"-1"});
     EXPECT_TRUE(CornerFingerprints(table, r).empty());
   }
@@ -227,8 +228,8 @@ TEST_F(RowReaderTable, CountsEveryStackOfZeroToTwentyBacks) {
     PutStack(table, n, 75, 280);
     PutStack(table, n, 910, 280);
     StillImageContext context(table);
-    const int left = CountHandCards(context, LeftHandRect);
-    const int right = CountHandCards(context, RightHandRect);
+    const int left = CountHandCards(context, layout::LeftHandRect);
+    const int right = CountHandCards(context, layout::RightHandRect);
     if (n == 0) {
       EXPECT_EQ(left, -47);  // no black in the centre column of a region 217 high
       EXPECT_EQ(right, -47);

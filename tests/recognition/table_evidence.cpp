@@ -54,7 +54,7 @@ TableEvidence EvidenceFromFrames(const std::vector<sim::Frame>& frames,
       if (shown.count(name)) bottoms.push_back(shown[name][0]);
     const bool new_bottoms = !bottoms.empty() && read.insert({"bottoms", bottoms}).second;
     std::vector<NamedRegion> regions;
-    for (const NamedRegion& region : kFaceUpRegions) {
+    for (const NamedRegion& region : FaceUpRegions(TableGeometry{})) {
       const auto at = shown.find(region.name);
       if (at == shown.end()) continue;
       const bool fresh = region.kind == RegionKind::kBottom

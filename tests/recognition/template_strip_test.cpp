@@ -105,8 +105,8 @@ TEST(TemplateStrip, ACellNotLearnedNeverMatchesItsCorner) {
     expected.push_back(learned ? CardCode(row[i]) : "-1");
   }
   StillImageContext context(table);
-  EXPECT_EQ(ReadCardRow(context, bank, OwnHandRect).Items(), expected);
-  EXPECT_EQ(ReadCardRow(context, BuildTemplateBank(BuiltInStrip()), OwnHandRect).Items(),
+  EXPECT_EQ(ReadCardRow(context, bank, layout::OwnHandRect).Items(), expected);
+  EXPECT_EQ(ReadCardRow(context, BuildTemplateBank(BuiltInStrip()), layout::OwnHandRect).Items(),
             (std::vector<std::string>{"05", "00", "01", "06", "07", "17", "18", "53"}));
 }
 

@@ -12,7 +12,7 @@ namespace vantrel {
 namespace {
 
 GeometryPart Named(const std::string& name) {
-  for (const GeometryPart& p : GeometryParts(1000)) {
+  for (const GeometryPart& p : GeometryParts()) {
     if (p.name == name) return p;
   }
   ADD_FAILURE() << "no part " << name;
@@ -38,20 +38,20 @@ TEST(OffsetView, MovesTheReadsOfItsPartOnlyAndShowsTheStampOverAll) {
   EXPECT_EQ(view.ReadPixel(deal.x, deal.y + 1), frame.Pixel(deal.x - 3, deal.y + 3));
   // Another pixel, and the region that holds the probe, captured whole, are as painted.
   EXPECT_EQ(view.ReadPixel(deal.x + 1, deal.y), frame.Pixel(deal.x + 1, deal.y));
-  EXPECT_EQ(
-      view.CaptureRegion(BottomRect2).Pixel(deal.x - BottomRect2.Left, deal.y - BottomRect2.Top),
-      frame.Pixel(deal.x, deal.y));
+  EXPECT_EQ(view.CaptureRegion(layout::BottomRect2)
+                .Pixel(deal.x - layout::BottomRect2.Left, deal.y - layout::BottomRect2.Top),
+            frame.Pixel(deal.x, deal.y));
 
   OffsetView region(Named("BottomRect2"), Point{0, 4}, 1000);
   region.Show(frame);
-  EXPECT_EQ(region.CaptureRegion(BottomRect2).Pixel(0, 10),
-            frame.Pixel(BottomRect2.Left, BottomRect2.Top + 6));
-  EXPECT_EQ(region.CaptureRegion(BottomRect1).Pixel(0, 10),
-            frame.Pixel(BottomRect1.Left, BottomRect1.Top + 10));
+  EXPECT_EQ(region.CaptureRegion(layout::BottomRect2).Pixel(0, 10),
+            frame.Pixel(layout::BottomRect2.Left, layout::BottomRect2.Top + 6));
+  EXPECT_EQ(region.CaptureRegion(layout::BottomRect1).Pixel(0, 10),
+            frame.Pixel(layout::BottomRect1.Left, layout::BottomRect1.Top + 10));
   // The stamp lies where it was put, over the moved reads too; beyond the frame, invalid.
   const Bitmap logo(2, 2, kBlack);
-  region.Stamp(logo, Point{BottomRect2.Left, BottomRect2.Top});
-  const Bitmap& stamped = region.CaptureRegion(BottomRect2);
+  region.Stamp(logo, Point{layout::BottomRect2.Left, layout::BottomRect2.Top});
+  const Bitmap& stamped = region.CaptureRegion(layout::BottomRect2);
   EXPECT_EQ(stamped.Pixel(1, 1), kBlack);
   EXPECT_NE(stamped.Pixel(2, 2), kBlack);
   OffsetView whole(Named("the whole table"), Point{5, 0}, 1000);
@@ -66,12 +66,13 @@ TEST(FrameTolerance, EveryPartReadsRightInPlaceAndTheOnePixelProbesNotOneRowOff)
   const sim::TablePainter painter(LoadTablePictures());
   const FrameOffsetSetup setup{pictures, bank, painter, 3, 2, 1};
   const std::vector<PartTolerance> results = MeasureFrameTolerance(setup, {});
-  ASSERT_EQ(results.size(), GeometryParts(1000).size());
+  ASSERT_EQ(results.size(), GeometryParts().size());
   for (const PartTolerance& r : results) {
     SCOPED_TRACE(r.part);
-    const bool on_an_outline = r.part == "DealProbe" || r.part == "LeftPlayProbe" ||
-                               r.part == "RightPlayProbe" || r.part == "the whole table";
-    // One row higher or lower: the probes that must hit a one-pixel outline miss it.
+    // One row higher or lower: the probes that must hit a one-pixel outline miss it, alone; the
+    // whole table moved is found where it lies, and every probe moves with it.
+    const bool on_an_outline =
+        r.part == "DealProbe" || r.part == "LeftPlayProbe" || r.part == "RightPlayProbe";
     EXPECT_EQ(r.up.tolerated, on_an_outline ? 0 : 1);
     EXPECT_EQ(r.down.tolerated, on_an_outline ? 0 : 1);
     if (on_an_outline) {
@@ -82,7 +83,9 @@ TEST(FrameTolerance, EveryPartReadsRightInPlaceAndTheOnePixelProbesNotOneRowOff)
     EXPECT_EQ(r.left.tolerated, 1);
     EXPECT_EQ(r.right.tolerated, 1);
   }
-  EXPECT_EQ(results.back().up.fault, "lost") << "the deal probe one row off loses the deal";
+  ASSERT_EQ(results[9].part, "DealProbe");
+  EXPECT_EQ(results[9].up.fault, "lost") << "the deal probe one row off loses the deal";
+  EXPECT_EQ(results.back().part, "the whole table");
 }
 
 }  // namespace

@@ -123,14 +123,14 @@ TEST(UnknownCorners, TheRowReaderHandsOnEveryUnknownCornerOfARowAndNoneWhereNoCa
   painter.PaintWindow(dealt->table, window);
   StillImageContext context(window);
   UnknownCorners unknown;
-  const CodeList hand = ReadCardRow(context, bank, OwnHandRect, &unknown);
+  const CodeList hand = ReadCardRow(context, bank, layout::OwnHandRect, &unknown);
   EXPECT_EQ(hand.Count(), dealt->table.hands[sim::kOwnSeat].size());
   ASSERT_EQ(unknown.corners.size(), hand.Count());
   for (std::size_t i = 0; i < unknown.positions.size(); ++i) EXPECT_EQ(unknown.positions[i], i);
 
   StillImageContext empty(Bitmap(1000, 700, kWhite));
   UnknownCorners none;
-  EXPECT_EQ(ReadCardRow(empty, bank, OwnHandRect, &none).CommaText(), "-1");
+  EXPECT_EQ(ReadCardRow(empty, bank, layout::OwnHandRect, &none).CommaText(), "-1");
   EXPECT_TRUE(none.corners.empty());
   EXPECT_TRUE(none.positions.empty());
 }

@@ -138,8 +138,8 @@ TEST_F(PainterTest, StacksOfEverySizeAreCounted) {
     ExpectReadsBack(Playing(Draw(17), n, kMaxHand - n), std::to_string(n));
     // The gauge on an empty place gives 0 or less.
     StillImageContext view(painter_->PaintWindow(Playing(Draw(3), 0, 0)));
-    EXPECT_LE(CountHandCards(view, LeftHandRect), 0);
-    EXPECT_LE(CountHandCards(view, RightHandRect), 0);
+    EXPECT_LE(CountHandCards(view, layout::LeftHandRect), 0);
+    EXPECT_LE(CountHandCards(view, layout::RightHandRect), 0);
   }
 }
 
@@ -193,7 +193,7 @@ std::vector<Rect> BlackAllowed(const TableState& t) {
   if (t.BottomShown())
     for (int left : kBottomLeft) card(left, kBottomTop);
   const Cards& hand = t.hands[kOwnSeat];
-  const int hand_left = CentredRowLeft(OwnHandRect, static_cast<int>(hand.size()));
+  const int hand_left = CentredRowLeft(layout::OwnHandRect, static_cast<int>(hand.size()));
   for (std::size_t i = 0; i < hand.size(); ++i) {
     const bool raised = std::count(t.selected.begin(), t.selected.end(), hand[i]) > 0;
     card(hand_left + kFanStep * static_cast<int>(i), raised ? kOwnHandRaisedTop : kOwnHandTop);
@@ -208,7 +208,7 @@ std::vector<Rect> BlackAllowed(const TableState& t) {
   if (pile(kLeftSeat)) fan(kLeftPileLeft, kSidePileTop, n(kLeftSeat));
   if (pile(kRightSeat)) fan(RightPileLeft(n(kRightSeat)), kSidePileTop, n(kRightSeat));
   if (pile(kOwnSeat)) {
-    fan(CentredRowLeft(OwnPlayRect, n(kOwnSeat)), kOwnPileTop, n(kOwnSeat));
+    fan(CentredRowLeft(layout::OwnPlayRect, n(kOwnSeat)), kOwnPileTop, n(kOwnSeat));
     rects.push_back(Rect{kOwnPileMarker.x - 2, kOwnPileMarker.y - 2, kOwnPileMarker.x + 3,
                          kOwnPileMarker.y + 3});
   }
@@ -288,16 +288,18 @@ void ExpectDealsReadAsUnknownAndBack(const TablePainter& painter) {
         ++rows;
       };
       if (t.phase != Phase::kNoDeal && !t.hands[kOwnSeat].empty())
-        unknown("OwnHandRect", OwnHandRect, t.hands[kOwnSeat].size());
+        unknown("OwnHandRect", layout::OwnHandRect, t.hands[kOwnSeat].size());
       const struct {
         int seat;
         const Rect& region;
-      } areas[] = {{kOwnSeat, OwnPlayRect}, {kLeftSeat, LeftPlayRect}, {kRightSeat, RightPlayRect}};
+      } areas[] = {{kOwnSeat, layout::OwnPlayRect},
+                   {kLeftSeat, layout::LeftPlayRect},
+                   {kRightSeat, layout::RightPlayRect}};
       for (const auto& a : areas)
         if (t.areas[a.seat].shown == Shown::kCards)
           unknown("play area", a.region, t.areas[a.seat].cards.size());
       if (t.BottomFaceUp())
-        for (const Rect& bottom : {BottomRect1, BottomRect2, BottomRect3})
+        for (const Rect& bottom : {layout::BottomRect1, layout::BottomRect2, layout::BottomRect3})
           unknown("bottom card", bottom, 1);
     }
   }

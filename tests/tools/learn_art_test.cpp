@@ -53,14 +53,14 @@ struct Row {
 std::vector<Row> FaceUpRows(const sim::TableState& t) {
   std::vector<Row> rows;
   if (t.phase != sim::Phase::kNoDeal && !t.hands[sim::kOwnSeat].empty())
-    rows.push_back({OwnHandRect, t.hands[sim::kOwnSeat]});
-  const std::pair<int, Rect> areas[] = {{sim::kOwnSeat, OwnPlayRect},
-                                        {sim::kLeftSeat, LeftPlayRect},
-                                        {sim::kRightSeat, RightPlayRect}};
+    rows.push_back({layout::OwnHandRect, t.hands[sim::kOwnSeat]});
+  const std::pair<int, Rect> areas[] = {{sim::kOwnSeat, layout::OwnPlayRect},
+                                        {sim::kLeftSeat, layout::LeftPlayRect},
+                                        {sim::kRightSeat, layout::RightPlayRect}};
   for (const auto& [seat, region] : areas)
     if (t.areas[seat].shown == sim::Shown::kCards) rows.push_back({region, t.areas[seat].cards});
   if (t.BottomFaceUp()) {
-    const Rect bottoms[] = {BottomRect1, BottomRect2, BottomRect3};
+    const Rect bottoms[] = {layout::BottomRect1, layout::BottomRect2, layout::BottomRect3};
     for (int k = 0; k < 3; ++k) rows.push_back({bottoms[k], {t.bottom[k]}});
   }
   return rows;
@@ -213,6 +213,17 @@ TEST_P(LearnArt, TheLearnedStripFollowsOtherDealsOfTheArtWithoutAMismatch) {
     EXPECT_EQ(run.exit_code, 1) << blind[1];
     EXPECT_NE(run.out.find("cards read: 0 right, 0 as another card, "), std::string::npos)
         << blind[1] << ": " << run.out;
+  }
+}
+
+// The strip learned from pictures of the layout's frame follows the art in other frames too.
+TEST_P(LearnArt, TheLearnedStripFollowsTheArtInOtherFrames) {
+  for (const char* frame : {"31,8", "51,8", "78,52", "0,0"}) {
+    const auto check =
+        RunTool({"check", "--art", CardArtName(GetParam()), "--templates", strip_, "--seed",
+                 std::to_string(kCheckSeed), "--deals", "10", "--frame", frame});
+    EXPECT_EQ(check.exit_code, 0) << frame << "\n" << check.out << check.err;
+    EXPECT_NE(check.out.find(" frames, 0 mismatches;"), std::string::npos) << check.out;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -275,9 +276,10 @@ TEST_F(Learn, HandOnADealtFrameLabelsItsCornersAsTheTruthSays) {
             std::vector<std::string>(17, "-1"));
 }
 
-TEST_F(Learn, APictureOfAnotherWidthIsNamedAsTakenOnAScaledDisplay) {
+TEST_F(Learn, APictureWiderThanAnyFrameExplainsIsRefusedAsTakenOnAScaledDisplay) {
   const sim::Cards hand = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   const Bitmap window = painter_->PaintWindow(Dealt(hand));
+  // Wider than the game's window in the widest frame the search covers: 1000 + 2 x 48.
   Bitmap wider(1250, window.Height(), Rgb(34, 112, 62));
   CopyRect(wider, {0, 0}, window, {0, 0, window.Width(), window.Height()});
   const std::string picture = (folder_.Path() / "wide.png").string();
@@ -285,16 +287,80 @@ TEST_F(Learn, APictureOfAnotherWidthIsNamedAsTakenOnAScaledDisplay) {
   const std::string exact = Paint("exact.png", Dealt(hand));
   for (const std::string& p : {picture, exact}) {
     const auto result = RunTool({"learn", "--out", (folder_.Path() / "out").string(), p});
-    EXPECT_EQ(result.exit_code, 0) << result.err;
     if (p == exact) {
+      EXPECT_EQ(result.exit_code, 0) << result.err;
       EXPECT_EQ(result.err, "");
     } else {
-      EXPECT_EQ(result.err, picture +
-                                ": 1250 pixels wide, not the game window's 1000: likely taken on "
-                                "a scaled display; take pictures with Vantrel's tray menu item "
-                                "\"保存牌桌图片\"\n");
+      EXPECT_EQ(result.exit_code, 1);
+      EXPECT_TRUE(result.err.starts_with(picture +
+                                         ": 1250 pixels wide, not the game window's 1000: likely "
+                                         "taken on a scaled display; take pictures with Vantrel's "
+                                         "tray menu item \"保存牌桌图片\"\n"))
+          << result.err;
     }
   }
+}
+
+// Pictures of a table moved by another Windows' frame give the corners that the same tables give
+// unmoved: each placed by its own face-up bottom cards, or, while they are face down, by another
+// picture of its window; a picture of another window that nothing places is named and skipped.
+TEST_F(Learn, PicturesOfAMovedTableGiveTheCornersOfTheUnmovedOnes) {
+  sim::Game game(5);
+  const std::vector<sim::Frame> frames = game.NextDeal();
+  std::vector<const sim::TableState*> face_up, face_down;
+  for (const sim::Frame& f : frames) {
+    if (f.table.BottomFaceUp() && face_up.size() < 2) face_up.push_back(&f.table);
+    if (f.table.phase != sim::Phase::kNoDeal && f.table.BottomShown() && !f.table.BottomFaceUp() &&
+        face_down.empty())
+      face_down.push_back(&f.table);
+  }
+  ASSERT_EQ(face_up.size(), 2u);
+  ASSERT_EQ(face_down.size(), 1u);
+  const std::vector<const sim::TableState*> tables = {face_down[0], face_up[0], face_up[1]};
+  struct Set {
+    std::optional<sim::OtherFrame> frame;
+    std::vector<Line> lines{};
+    std::string err{};
+  };
+  std::vector<Set> sets = {
+      {std::nullopt}, {sim::OtherFrame{31, 8}}, {sim::OtherFrame{78, 52}}, {sim::OtherFrame{0, 0}}};
+  for (Set& set : sets) {
+    const fs::path dir = folder_.Path() / ("frame-" + std::to_string(&set - sets.data()));
+    fs::create_directories(dir);
+    std::vector<std::string> args = {"learn", "--out", (dir / "out").string()};
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+      const fs::path file = dir / ("table-" + std::to_string(i + 1) + ".png");
+      SaveImageFile(file, set.frame ? painter_->PaintWindowInFrame(*tables[i], *set.frame)
+                                    : painter_->PaintWindow(*tables[i]));
+      args.push_back(file.string());
+    }
+    const auto result = RunTool(args);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    set.err = result.err;
+    set.lines = ReadLabels(dir / "out" / "labels.txt");
+  }
+  ASSERT_GT(sets[0].lines.size(), 17u);
+  for (const Set& set : sets) {
+    SCOPED_TRACE(set.frame ? std::to_string(set.frame->top) + "," + std::to_string(set.frame->left)
+                           : "the layout's frame");
+    EXPECT_EQ(set.err, "");
+    ASSERT_EQ(set.lines.size(), sets[0].lines.size());
+    for (std::size_t i = 0; i < set.lines.size(); ++i) {
+      EXPECT_EQ(set.lines[i].fingerprint, sets[0].lines[i].fingerprint) << i;
+      EXPECT_EQ(set.lines[i].where, sets[0].lines[i].where) << i;
+    }
+  }
+
+  // The face-down picture alone, in another frame: nothing places it.
+  const fs::path alone = folder_.Path() / "alone.png";
+  SaveImageFile(alone, painter_->PaintWindowInFrame(*face_down[0], {31, 8}));
+  const auto result =
+      RunTool({"learn", "--out", (folder_.Path() / "alone").string(), alone.string(),
+               (folder_.Path() / "frame-0" / "table-2.png").string()});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.err, alone.string() +
+                            ": skipped: the table's place in it is unknown: neither it nor another "
+                            "picture of the same size shows the three bottom cards face up\n");
 }
 
 // The third art: every corner one shape under the two-colour rule, its jokers alike but for

@@ -100,6 +100,58 @@ TEST(CheckCommand, WalksSeededDealsWithAndWithoutTheReadBack) {
   }
 }
 
+// The window as Windows of other frames show it: the table found where the frame puts it, on the
+// first deal's repaint that shows the bottom cards face up, and every deal followed (the first
+// one included: every frame is set beside the truth). The read-back reads the moved table too.
+struct FrameCase {
+  const char* frame;
+  const char* offset;
+  int seed;
+  bool read_back;
+};
+
+class CheckInFrame : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(CheckInFrame, FollowsEveryDealWithTheTableFoundWhereTheFramePutsIt) {
+  const FrameCase& c = GetParam();
+  std::vector<std::string> args{"check",   "--seed", std::to_string(c.seed), "--deals", "20",
+                                "--frame", c.frame};
+  if (c.read_back) args.push_back("--read-back");
+  const auto check = RunTool(args);
+  EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
+  EXPECT_NE(check.out.find("20 deals, "), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find(" frames, 0 mismatches; "), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find(std::string("table: found at offset ") + c.offset +
+                           "; the frame puts it at " + c.offset + "\n"),
+            std::string::npos)
+      << check.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, CheckInFrame,
+    ::testing::Values(FrameCase{"31,8", "4,1", 11, true},  // Windows 10 and 11
+                      FrameCase{"30,8", "4,0", 12, false},
+                      FrameCase{"22,4", "0,-8", 13, false},  // a thinner caption: higher
+                      FrameCase{"51,8", "4,21", 14, true},   // a menu bar
+                      FrameCase{"45,8", "4,15", 15, false},
+                      FrameCase{"78,52", "48,48", 16, true},  // the search's limits
+                      FrameCase{"0,0", "-4,-30", 17, false}, FrameCase{"78,0", "-4,48", 18, false},
+                      FrameCase{"30,4", "0,0", 19, false}),  // the layout's own frame
+    [](const ::testing::TestParamInfo<FrameCase>& info) {
+      std::string name = info.param.frame;
+      std::replace(name.begin(), name.end(), ',', 'x');
+      return "frame" + name;
+    });
+
+TEST(CheckCommand, AFrameBeyondTheSearchIsAUsageErrorThatNamesTheRange) {
+  const auto beyond = RunTool({"check", "--deals", "1", "--frame", "79,8"});
+  EXPECT_EQ(beyond.exit_code, 2);
+  EXPECT_NE(beyond.err.find("TOP from 0 to 78, LEFT from 0 to 52"), std::string::npos)
+      << beyond.err;
+  const auto sim = RunTool({"sim", "--seed", "1", "--out", "unused", "--frame", "30,53"});
+  EXPECT_EQ(sim.exit_code, 2);
+}
+
 // A strip with cards missing makes them read as unknown, never as other cards, and the frames
 // they cost are told apart from mismatches; a strip with two cells swapped reads each as the
 // other, and that is a mismatch.

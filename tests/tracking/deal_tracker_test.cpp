@@ -52,8 +52,8 @@ class DealTrackerTest : public ::testing::Test {
   OverlayTrackerState deal;
   ProgramTrackerState lasting;
   testing::RecordingDrawing drawing{deal};
-  ProbePoints probes = kProbes;
-  DealTracker tracker{context, bank, deal, lasting, drawing, probes};
+  TableGeometry table = TableAt({});
+  DealTracker tracker{context, bank, deal, lasting, drawing, table};
 };
 
 // The fixture itself: every area reads back as built.
@@ -69,15 +69,15 @@ TEST_F(DealTrackerTest, TablesReadBackAsBuilt) {
                    .LeftStack(20)
                    .RightStack(1)
                    .Build());
-  EXPECT_EQ(ReadCardRow(context, bank, OwnHandRect).CommaText(), Codes(hand));
-  EXPECT_EQ(ReadCardRow(context, bank, LeftPlayRect).CommaText(), "06,07,08");
-  EXPECT_EQ(ReadCardRow(context, bank, RightPlayRect).CommaText(), "10,11,12,13,14");
-  EXPECT_EQ(ReadCardRow(context, bank, OwnPlayRect).CommaText(), "20,21");
-  EXPECT_EQ(ReadCardRow(context, bank, BottomRect1).CommaText(), "15");
-  EXPECT_EQ(ReadCardRow(context, bank, BottomRect2).CommaText(), "16");
-  EXPECT_EQ(ReadCardRow(context, bank, BottomRect3).CommaText(), "18");
-  EXPECT_EQ(CountHandCards(context, LeftHandRect), 20);
-  EXPECT_EQ(CountHandCards(context, RightHandRect), 1);
+  EXPECT_EQ(ReadCardRow(context, bank, layout::OwnHandRect).CommaText(), Codes(hand));
+  EXPECT_EQ(ReadCardRow(context, bank, layout::LeftPlayRect).CommaText(), "06,07,08");
+  EXPECT_EQ(ReadCardRow(context, bank, layout::RightPlayRect).CommaText(), "10,11,12,13,14");
+  EXPECT_EQ(ReadCardRow(context, bank, layout::OwnPlayRect).CommaText(), "20,21");
+  EXPECT_EQ(ReadCardRow(context, bank, layout::BottomRect1).CommaText(), "15");
+  EXPECT_EQ(ReadCardRow(context, bank, layout::BottomRect2).CommaText(), "16");
+  EXPECT_EQ(ReadCardRow(context, bank, layout::BottomRect3).CommaText(), "18");
+  EXPECT_EQ(CountHandCards(context, layout::LeftHandRect), 20);
+  EXPECT_EQ(CountHandCards(context, layout::RightHandRect), 1);
   EXPECT_EQ(context.ReadPixel(kProbes.DealProbe.x, kProbes.DealProbe.y), kBlack);
   EXPECT_NE(context.ReadPixel(kBelowDealProbe.x, kBelowDealProbe.y), kBlack);
   for (Point p : {kProbes.LeftPlayProbe, kProbes.RightPlayProbe, kProbes.OwnPlayProbe}) {
@@ -159,9 +159,10 @@ TEST_F(DealTrackerTest, DealStart) {
 
   // Both probes, and every area of a deal start once each.
   EXPECT_EQ(Sorted(context.log),
-            Sorted({ReadLog(kProbes.DealProbe), ReadLog(kBelowDealProbe), CaptureLog(LeftHandRect),
-                    CaptureLog(RightHandRect), CaptureLog(OwnHandRect), CaptureLog(BottomRect1),
-                    CaptureLog(BottomRect2), CaptureLog(BottomRect3)}));
+            Sorted({ReadLog(kProbes.DealProbe), ReadLog(kBelowDealProbe),
+                    CaptureLog(layout::LeftHandRect), CaptureLog(layout::RightHandRect),
+                    CaptureLog(layout::OwnHandRect), CaptureLog(layout::BottomRect1),
+                    CaptureLog(layout::BottomRect2), CaptureLog(layout::BottomRect3)}));
   Log expected = {"unseen " + UnseenWithout(hand)};
   for (int i = 0; i < 20; ++i)
     expected.push_back("cell -1 1 " + std::to_string(50 + 25 * i) + " 55");
@@ -288,10 +289,11 @@ TEST_F(DealTrackerTest, TableReadTakesOnlyTheAreasUnderABlackProbe) {
   deal.DealState = kDealUnderWay;
   deal.UnseenList = {"09", "10", "20", "30", "31"};
   StepOn(Table().BottomFaceUp({3, 4, 5}).LeftPlay({10}).OwnPlay({20}).RightPlay({30}).Build());
-  EXPECT_EQ(Sorted(context.log), Sorted({ReadLog(kProbes.DealProbe), ReadLog(kProbes.LeftPlayProbe),
-                                         CaptureLog(LeftPlayRect), ReadLog(kProbes.OwnPlayProbe),
-                                         CaptureLog(OwnPlayRect), ReadLog(kProbes.RightPlayProbe),
-                                         CaptureLog(RightPlayRect)}));
+  EXPECT_EQ(Sorted(context.log),
+            Sorted({ReadLog(kProbes.DealProbe), ReadLog(kProbes.LeftPlayProbe),
+                    CaptureLog(layout::LeftPlayRect), ReadLog(kProbes.OwnPlayProbe),
+                    CaptureLog(layout::OwnPlayRect), ReadLog(kProbes.RightPlayProbe),
+                    CaptureLog(layout::RightPlayRect)}));
   EXPECT_EQ(deal.LeftPlayedList.CommaText(), "10");
   EXPECT_EQ(deal.RightPlayedList.CommaText(), "30");
   EXPECT_EQ(deal.UnseenList.CommaText(), "09,31");
@@ -328,10 +330,10 @@ TEST_F(DealTrackerTest, ScanPlayedAreaReadsOnlyUnderABlackProbe) {
   deal.UnseenList = {"09", "10", "11"};
   context.Show(Table().LeftPlay({10, -1}).Build());
   context.log.clear();
-  const CodeList none = tracker.ScanPlayedArea(kProbes.RightPlayProbe, RightPlayRect);
+  const CodeList none = tracker.ScanPlayedArea(kProbes.RightPlayProbe, layout::RightPlayRect);
   EXPECT_EQ(none.Count(), 0u);
   EXPECT_EQ(context.log, (Log{ReadLog(kProbes.RightPlayProbe)}));
-  const CodeList row = tracker.ScanPlayedArea(kProbes.LeftPlayProbe, LeftPlayRect);
+  const CodeList row = tracker.ScanPlayedArea(kProbes.LeftPlayProbe, layout::LeftPlayRect);
   EXPECT_EQ(row.CommaText(), "10,-1");
   EXPECT_EQ(deal.UnseenList.CommaText(), "09,11");
 }

@@ -50,7 +50,8 @@ void TableBuilder::Row(int x, int y, const std::vector<int>& cards) {
 }
 
 TableBuilder& TableBuilder::BottomFaceUp(std::array<int, 3> cards) {
-  const int xs[3] = {345, 460, 570};
+  const int xs[3] = {TableAt({}).BottomCard(1).x, TableAt({}).BottomCard(2).x,
+                     TableAt({}).BottomCard(3).x};
   for (int k = 0; k < 3; ++k) {
     if (cards[k] != kNoCard) Card(xs[k], 42, cards[k]);
   }
@@ -58,7 +59,8 @@ TableBuilder& TableBuilder::BottomFaceUp(std::array<int, 3> cards) {
 }
 
 TableBuilder& TableBuilder::BottomFaceDown() {
-  for (int x : {345, 460, 570}) {
+  for (int k = 1; k <= 3; ++k) {
+    const int x = TableAt({}).BottomCard(k).x;
     Back(x, 42, kCardW);
     // A back's top border is two rows deep: the pixel below the deal probe is black too.
     FillRect(image_, x, 43, x + kCardW, 44, kBlack);
@@ -67,7 +69,7 @@ TableBuilder& TableBuilder::BottomFaceDown() {
 }
 
 TableBuilder& TableBuilder::OwnHand(const std::vector<int>& cards) {
-  Row(OwnHandRect.Left + 6, OwnHandRect.Top + 10, cards);
+  Row(layout::OwnHandRect.Left + 6, layout::OwnHandRect.Top + 10, cards);
   return *this;
 }
 
@@ -84,7 +86,7 @@ TableBuilder& TableBuilder::RightPlay(const std::vector<int>& cards) {
 }
 
 TableBuilder& TableBuilder::OwnPlay(const std::vector<int>& cards) {
-  Row(400, OwnPlayRect.Top + 10, cards);
+  Row(400, layout::OwnPlayRect.Top + 10, cards);
   image_.SetPixel(kProbes.OwnPlayProbe.x, kProbes.OwnPlayProbe.y, kBlack);
   return *this;
 }
@@ -95,24 +97,26 @@ TableBuilder& TableBuilder::Pixel(int x, int y, Colour c) {
 }
 
 TableBuilder& TableBuilder::LeftStack(int backs) {
-  const int centre = LeftHandRect.Left + LeftHandRect.Width() / 2;
-  for (int i = 0; i < backs; ++i) Back(centre - 30, LeftHandRect.Top + 10 + 6 * i, 60);
+  const int centre = layout::LeftHandRect.Left + layout::LeftHandRect.Width() / 2;
+  for (int i = 0; i < backs; ++i) Back(centre - 30, layout::LeftHandRect.Top + 10 + 6 * i, 60);
   return *this;
 }
 
 TableBuilder& TableBuilder::RightStack(int backs) {
-  const int centre = RightHandRect.Left + RightHandRect.Width() / 2;
-  for (int i = 0; i < backs; ++i) Back(centre - 30, RightHandRect.Top + 10 + 6 * i, 60);
+  const int centre = layout::RightHandRect.Left + layout::RightHandRect.Width() / 2;
+  for (int i = 0; i < backs; ++i) Back(centre - 30, layout::RightHandRect.Top + 10 + 6 * i, 60);
   return *this;
 }
 
 Colour RecordingContext::ReadPixel(int x, int y) {
   log.push_back(ReadLog({x, y}));
+  reads.push_back({x, y});
   return inner_.ReadPixel(x, y);
 }
 
 void RecordingContext::CopyRegion(const Rect& region, Bitmap& into) {
   log.push_back(CaptureLog(region));
+  captures.push_back(region);
   into = inner_.CaptureRegion(region);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,15 @@ class RecordingContext final : public CaptureContext {
   void Stamp(const Bitmap& picture, Point at) override;
   int Width() const override { return inner_.Width(); }
 
+  std::optional<Point> ClientOrigin() const override { return client; }
+
   void Show(Bitmap image) { inner_.Show(std::move(image)); }
   const Bitmap& Image() const { return inner_.Image(); }
   std::vector<std::string> log;
+  std::vector<Rect> captures;  // every region captured, in order
+  std::vector<Point> reads;    // every pixel read, in order
+  // The client area's origin the context tells, none as a still picture.
+  std::optional<Point> client;
 
  private:
   void CopyRegion(const Rect& region, Bitmap& into) override;

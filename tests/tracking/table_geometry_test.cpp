@@ -23,15 +23,15 @@ TEST(TableGeometry, RegionsAndPointsAtTheirPlaces) {
     const char* name;
     std::vector<int> actual, literal;
   } cases[] = {
-      {"OwnHandRect", Edges(OwnHandRect), {264, 554, 729, 686}},
-      {"LeftPlayRect", Edges(LeftPlayRect), {160, 300, 500, 425}},
-      {"RightPlayRect", Edges(RightPlayRect), {500, 300, 850, 425}},
-      {"OwnPlayRect", Edges(OwnPlayRect), {240, 442, 750, 562}},
-      {"LeftHandRect", Edges(LeftHandRect), {18, 263, 133, 480}},
-      {"RightHandRect", Edges(RightHandRect), {855, 263, 965, 480}},
-      {"BottomRect1", Edges(BottomRect1), {340, 36, 432, 74}},
-      {"BottomRect2", Edges(BottomRect2), {450, 36, 544, 74}},
-      {"BottomRect3", Edges(BottomRect3), {560, 36, 653, 74}},
+      {"OwnHandRect", Edges(layout::OwnHandRect), {264, 554, 729, 686}},
+      {"LeftPlayRect", Edges(layout::LeftPlayRect), {160, 300, 500, 425}},
+      {"RightPlayRect", Edges(layout::RightPlayRect), {500, 300, 850, 425}},
+      {"OwnPlayRect", Edges(layout::OwnPlayRect), {240, 442, 750, 562}},
+      {"LeftHandRect", Edges(layout::LeftHandRect), {18, 263, 133, 480}},
+      {"RightHandRect", Edges(layout::RightHandRect), {855, 263, 965, 480}},
+      {"BottomRect1", Edges(layout::BottomRect1), {340, 36, 432, 74}},
+      {"BottomRect2", Edges(layout::BottomRect2), {450, 36, 544, 74}},
+      {"BottomRect3", Edges(layout::BottomRect3), {560, 36, 653, 74}},
       {"LogoPos", Xy(p.LogoPos), {485, 45}},
       {"LogoProbe", Xy(p.LogoProbe), {493, 53}},
       {"DealProbe", Xy(p.DealProbe), {493, 42}},
@@ -41,7 +41,7 @@ TEST(TableGeometry, RegionsAndPointsAtTheirPlaces) {
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.literal) << c.name;
   // Room for 20 fanned cards: 19 steps of 20 and one card of 77.
-  EXPECT_GE(OwnHandRect.Width(), 19 * 20 + 77);
+  EXPECT_GE(layout::OwnHandRect.Width(), 19 * 20 + 77);
 }
 
 TEST(TableGeometry, PointsForEvenAndOddWidths) {
@@ -79,16 +79,18 @@ TEST(TableGeometry, ProbesAgainstTheirRegionsOverTheWidthRange) {
     // The logo's rows 45..61 never reach the deal probe's row 42 or the row below it.
     EXPECT_EQ(p.LogoPos.y, 45);
     EXPECT_GT(p.LogoPos.y, p.DealProbe.y + 1);
-    const bool deal_inside = BottomRect2.Contains(p.DealProbe.x, p.DealProbe.y);
+    const bool deal_inside = layout::BottomRect2.Contains(p.DealProbe.x, p.DealProbe.y);
     EXPECT_EQ(deal_inside, w >= 914 && w <= 1101) << w;
-    const bool logo_inside = BottomRect2.Contains(p.LogoPos.x, p.LogoPos.y) &&
-                             BottomRect2.Contains(p.LogoPos.x + 16, p.LogoPos.y + 16);
+    const bool logo_inside = layout::BottomRect2.Contains(p.LogoPos.x, p.LogoPos.y) &&
+                             layout::BottomRect2.Contains(p.LogoPos.x + 16, p.LogoPos.y + 16);
     EXPECT_EQ(logo_inside, w >= 929 && w <= 1084) << w;
   }
   const ProbePoints p = ComputeProbePoints(1000);
-  EXPECT_EQ(p.LeftPlayProbe, (Point{LeftPlayRect.Left + 36, LeftPlayRect.Top + 10}));
-  EXPECT_EQ(p.RightPlayProbe, (Point{RightPlayRect.Right - 33, RightPlayRect.Top + 10}));
-  EXPECT_EQ(p.OwnPlayProbe, (Point{507, OwnPlayRect.Top - 6}));
+  EXPECT_EQ(p.LeftPlayProbe,
+            (Point{layout::LeftPlayRect.Left + 36, layout::LeftPlayRect.Top + 10}));
+  EXPECT_EQ(p.RightPlayProbe,
+            (Point{layout::RightPlayRect.Right - 33, layout::RightPlayRect.Top + 10}));
+  EXPECT_EQ(p.OwnPlayProbe, (Point{507, layout::OwnPlayRect.Top - 6}));
 }
 
 }  // namespace

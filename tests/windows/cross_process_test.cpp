@@ -547,7 +547,7 @@ std::vector<std::string> OwnHand(HWND window, const TemplateBank& bank) {
   GetWindowRect(window, &outer);
   StillImageContext shot(
       CaptureWindow(window, RECT{0, 0, outer.right - outer.left, outer.bottom - outer.top}));
-  return ReadCardRow(shot, bank, OwnHandRect).Items();
+  return ReadCardRow(shot, bank, layout::OwnHandRect).Items();
 }
 
 TEST(StandInGame, PaintsTheArtItIsGiven) {

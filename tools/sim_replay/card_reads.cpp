@@ -35,19 +35,19 @@ void AddRow(CaptureContext& context, const TemplateBank& bank, const char* name,
 }  // namespace
 
 void AddCardReads(const Bitmap& image, const TableState& t, const TemplateBank& bank,
-                  CardReads& reads) {
+                  CardReads& reads, const TableGeometry& where) {
   StillImageContext context = StillImageContext::Reading(image);
   const auto shows = [&](int seat) { return t.areas[seat].shown == Shown::kCards; };
   if (shows(kLeftSeat))
-    AddRow(context, bank, "LeftPlayRect", LeftPlayRect, t.areas[kLeftSeat].cards, reads);
+    AddRow(context, bank, "LeftPlayRect", where.LeftPlayRect, t.areas[kLeftSeat].cards, reads);
   if (shows(kOwnSeat))
-    AddRow(context, bank, "OwnPlayRect", OwnPlayRect, t.areas[kOwnSeat].cards, reads);
+    AddRow(context, bank, "OwnPlayRect", where.OwnPlayRect, t.areas[kOwnSeat].cards, reads);
   if (shows(kRightSeat))
-    AddRow(context, bank, "RightPlayRect", RightPlayRect, t.areas[kRightSeat].cards, reads);
+    AddRow(context, bank, "RightPlayRect", where.RightPlayRect, t.areas[kRightSeat].cards, reads);
   if (t.phase != Phase::kNoDeal && !t.hands[kOwnSeat].empty())
-    AddRow(context, bank, "OwnHandRect", OwnHandRect, t.hands[kOwnSeat], reads);
+    AddRow(context, bank, "OwnHandRect", where.OwnHandRect, t.hands[kOwnSeat], reads);
   if (t.BottomFaceUp()) {
-    const Rect bottoms[3] = {BottomRect1, BottomRect2, BottomRect3};
+    const Rect bottoms[3] = {where.BottomRect1, where.BottomRect2, where.BottomRect3};
     const char* names[3] = {"BottomRect1", "BottomRect2", "BottomRect3"};
     for (int k = 0; k < 3; ++k) AddRow(context, bank, names[k], bottoms[k], {t.bottom[k]}, reads);
   }

@@ -12,6 +12,7 @@
 #include "recognition/fingerprint.h"
 #include "recognition/poke_table.h"
 #include "simulator/table_state.h"
+#include "tracking/table_geometry.h"
 
 namespace vantrel::sim {
 
@@ -25,8 +26,9 @@ struct CardReads {
   std::vector<std::string> wrong_reads;
 };
 
-// Adds the reads of the face-up rows of `image`, painted from `table`, with `bank`.
+// Adds the reads of the face-up rows of `image`, painted from `table`, with `bank`, the table lying
+// at `where` in the picture.
 void AddCardReads(const Bitmap& image, const TableState& table, const TemplateBank& bank,
-                  CardReads& reads);
+                  CardReads& reads, const TableGeometry& where = {});
 
 }  // namespace vantrel::sim

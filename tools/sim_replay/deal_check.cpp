@@ -35,6 +35,8 @@ DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, in
   sim::Game game(seed, setup.habits);
   DealCheckTotals totals;
   std::vector<sim::Frame> frames{sim::Game::Opening()};
+  // The table's place in the painted window, for the reads beside the tracker's.
+  const TableGeometry painted = TableAt(setup.frame ? setup.frame->TableOffset() : Point{});
   // Cards read as unknown, or as others, since the tracker last agreed with the truth: what it
   // missed stays in its state until then, into the first frames of the next deal.
   bool unknown_since = false, wrong_since = false;
@@ -42,11 +44,12 @@ DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, in
     if (d > 0) frames = game.NextDeal();
     for (std::size_t i = 0; i < frames.size(); ++i) {
       const sim::TableState& table = frames[i].table;
-      Bitmap image = setup.painter.PaintWindow(table);
+      Bitmap image = setup.frame ? setup.painter.PaintWindowInFrame(table, *setup.frame)
+                                 : setup.painter.PaintWindow(table);
       // Read before the shell sees the frame: the overlay stamps its logo into it.
       const long unknown_before = totals.cards.unknown;
       const std::size_t wrong_before = totals.cards.wrong_reads.size();
-      sim::AddCardReads(image, table, setup.bank, totals.cards);
+      sim::AddCardReads(image, table, setup.bank, totals.cards, painted);
       unknown_since = unknown_since || totals.cards.unknown > unknown_before;
       const std::vector<std::string> wrong(totals.cards.wrong_reads.begin() + wrong_before,
                                            totals.cards.wrong_reads.end());
@@ -54,7 +57,7 @@ DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, in
       // The totals keep the first few, for a report; each frame's go with its fault.
       if (totals.cards.wrong_reads.size() > 5) totals.cards.wrong_reads.resize(5);
       std::vector<std::string> read_back;
-      if (setup.read_back) read_back = sim::ReadBackFaults(image, table, *setup.read_back);
+      if (setup.read_back) read_back = sim::ReadBackFaults(image, table, *setup.read_back, painted);
       shell.Repaint(std::move(image));
       const TrackerSnapshot& want = truth.Step(table);
       const TrackerSnapshot got = shell.State();
@@ -78,6 +81,7 @@ DealCheckTotals RunDealCheck(const DealCheckSetup& setup, std::uint64_t seed, in
     }
     if (d > 0 && reports.deal_done) reports.deal_done(d, totals);
   }
+  if (shell.TableFound()) totals.table_found = shell.TableOffset();
   return totals;
 }
 

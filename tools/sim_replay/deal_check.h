@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct DealCheckSetup {
   // The templates of the painted art for the read-back; none for no read-back.
   const TemplateBank* read_back = nullptr;
   sim::TableHabits habits{};  // how the game shows its cards
+  // The window as a Windows with this frame shows it, the painter's client area inside; none for
+  // the painter's own frame.
+  std::optional<sim::OtherFrame> frame{};
 };
 
 // One frame that failed: the tracker and the truth after its step, and what went wrong.
@@ -48,6 +52,8 @@ struct DealCheckTotals {
   long failed = 0;       // frames whose tracker state, a card read or read-back differs
   long not_learned = 0;  // of those, the frames that differ by cards not learned alone
   sim::CardReads cards;  // every face-up card of every frame, read with the tracker's templates
+  // Where the tracker found the table at the end, from the layout's place; none if unfound.
+  std::optional<Point> table_found;
 };
 
 struct DealCheckReports {

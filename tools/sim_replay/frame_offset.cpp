@@ -13,15 +13,16 @@
 
 namespace vantrel {
 
-std::vector<GeometryPart> GeometryParts(int window_width) {
-  const ProbePoints p = ComputeProbePoints(window_width);
+std::vector<GeometryPart> GeometryParts() {
+  const TableGeometry t = TableAt({});
+  const ProbePoints& p = t.probes;
   const Point below_deal{p.DealProbe.x, p.DealProbe.y + 1};
   return {
-      {"OwnHandRect", {OwnHandRect}, {}},       {"LeftPlayRect", {LeftPlayRect}, {}},
-      {"RightPlayRect", {RightPlayRect}, {}},   {"OwnPlayRect", {OwnPlayRect}, {}},
-      {"LeftHandRect", {LeftHandRect}, {}},     {"RightHandRect", {RightHandRect}, {}},
-      {"BottomRect1", {BottomRect1}, {}},       {"BottomRect2", {BottomRect2}, {}},
-      {"BottomRect3", {BottomRect3}, {}},       {"DealProbe", {}, {p.DealProbe, below_deal}},
+      {"OwnHandRect", {t.OwnHandRect}, {}},     {"LeftPlayRect", {t.LeftPlayRect}, {}},
+      {"RightPlayRect", {t.RightPlayRect}, {}}, {"OwnPlayRect", {t.OwnPlayRect}, {}},
+      {"LeftHandRect", {t.LeftHandRect}, {}},   {"RightHandRect", {t.RightHandRect}, {}},
+      {"BottomRect1", {t.BottomRect1}, {}},     {"BottomRect2", {t.BottomRect2}, {}},
+      {"BottomRect3", {t.BottomRect3}, {}},     {"DealProbe", {}, {p.DealProbe, below_deal}},
       {"LeftPlayProbe", {}, {p.LeftPlayProbe}}, {"RightPlayProbe", {}, {p.RightPlayProbe}},
       {"OwnPlayProbe", {}, {p.OwnPlayProbe}},   {"the whole table", {}, {}, true},
   };
@@ -112,7 +113,7 @@ struct Search {
 
 std::vector<PartTolerance> MeasureFrameTolerance(const FrameOffsetSetup& setup,
                                                  const std::function<void(int)>& progress) {
-  const std::vector<GeometryPart> parts = GeometryParts(setup.painter.Frame().width);
+  const std::vector<GeometryPart> parts = GeometryParts();
   std::vector<PartTolerance> results(parts.size());
   std::vector<Search> searches;
   for (std::size_t i = 0; i < parts.size(); ++i) {

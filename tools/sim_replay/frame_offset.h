@@ -32,7 +32,7 @@ struct GeometryPart {
 // The nine regions, the four probes the game's pixels answer (the deal probe with the pixel below
 // it), in the table geometry's order, and last "the whole table", everything at once, as a real
 // game's frame moves it.
-std::vector<GeometryPart> GeometryParts(int window_width);
+std::vector<GeometryPart> GeometryParts();
 
 // The capture context over a painted frame, as a game whose table lies `offset` off would show
 // it to the reads of `part`: there each pixel is the one `offset` up and to the left of it (what

@@ -84,10 +84,10 @@ std::string CornerBankFault(const Bitmap& cards) {
 }
 
 std::vector<std::string> ReadBackFaults(const Bitmap& image, const TableState& t,
-                                        const TemplateBank& bank) {
+                                        const TemplateBank& bank, const TableGeometry& where) {
   std::vector<std::string> faults;
   Checker c(image, bank, faults);
-  const ProbePoints probes = ComputeProbePoints(image.Width());
+  const ProbePoints& probes = where.probes;
   c.Probe("DealProbe", probes.DealProbe, DealProbeBlack(t));
   c.Probe("the pixel below DealProbe", {probes.DealProbe.x, probes.DealProbe.y + 1},
           BelowDealProbeBlack(t));
@@ -98,19 +98,19 @@ std::vector<std::string> ReadBackFaults(const Bitmap& image, const TableState& t
   c.Probe("LeftPlayProbe", probes.LeftPlayProbe, shows(kLeftSeat));
   c.Probe("OwnPlayProbe", probes.OwnPlayProbe, shows(kOwnSeat));
   c.Probe("RightPlayProbe", probes.RightPlayProbe, shows(kRightSeat));
-  if (shows(kLeftSeat)) c.Row("LeftPlayRect", LeftPlayRect, t.areas[kLeftSeat].cards);
-  if (shows(kOwnSeat)) c.Row("OwnPlayRect", OwnPlayRect, t.areas[kOwnSeat].cards);
-  if (shows(kRightSeat)) c.Row("RightPlayRect", RightPlayRect, t.areas[kRightSeat].cards);
+  if (shows(kLeftSeat)) c.Row("LeftPlayRect", where.LeftPlayRect, t.areas[kLeftSeat].cards);
+  if (shows(kOwnSeat)) c.Row("OwnPlayRect", where.OwnPlayRect, t.areas[kOwnSeat].cards);
+  if (shows(kRightSeat)) c.Row("RightPlayRect", where.RightPlayRect, t.areas[kRightSeat].cards);
 
   if (t.phase != Phase::kNoDeal && !t.hands[kOwnSeat].empty())
-    c.Row("OwnHandRect", OwnHandRect, t.hands[kOwnSeat]);
+    c.Row("OwnHandRect", where.OwnHandRect, t.hands[kOwnSeat]);
   const bool hands_shown = t.phase != Phase::kNoDeal;
-  c.Stack("LeftHandRect", LeftHandRect,
+  c.Stack("LeftHandRect", where.LeftHandRect,
           hands_shown ? static_cast<int>(t.hands[kLeftSeat].size()) : 0);
-  c.Stack("RightHandRect", RightHandRect,
+  c.Stack("RightHandRect", where.RightHandRect,
           hands_shown ? static_cast<int>(t.hands[kRightSeat].size()) : 0);
   if (t.BottomFaceUp()) {
-    const Rect bottoms[3] = {BottomRect1, BottomRect2, BottomRect3};
+    const Rect bottoms[3] = {where.BottomRect1, where.BottomRect2, where.BottomRect3};
     const char* names[3] = {"BottomRect1", "BottomRect2", "BottomRect3"};
     for (int k = 0; k < 3; ++k) c.Row(names[k], bottoms[k], {t.bottom[k]});
   }

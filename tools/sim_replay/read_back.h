@@ -10,6 +10,7 @@
 #include "graphics/bitmap.h"
 #include "recognition/fingerprint.h"
 #include "simulator/table_state.h"
+#include "tracking/table_geometry.h"
 
 namespace vantrel::sim {
 
@@ -28,8 +29,10 @@ TemplateBank CornerBank(const Bitmap& cards);
 std::string CornerBankFault(const Bitmap& cards);
 
 // Every way in which `image` fails to show `table` as the tracker reads it, its cards read with
-// `bank` (the templates of the art it was painted with); empty when it shows it exactly.
+// `bank` (the templates of the art it was painted with), the table lying at `where` in the
+// picture; empty when it shows it exactly.
 std::vector<std::string> ReadBackFaults(const Bitmap& image, const TableState& table,
-                                        const TemplateBank& bank = ProgramBank());
+                                        const TemplateBank& bank = ProgramBank(),
+                                        const TableGeometry& where = {});
 
 }  // namespace vantrel::sim

@@ -68,6 +68,8 @@ int RunCheck(const std::vector<std::string>& args) {
   cli::AddTemplatesOption(app, templates);
   CardArt art = CardArt::kClassic;
   cli::AddArtOption(app, art);
+  std::optional<sim::OtherFrame> frame;
+  cli::AddFrameOption(app, frame);
   bool read_back = false;
   app.add_flag("--read-back", read_back,
                "also read every painted frame back through the row reader and the hand-size "
@@ -82,8 +84,9 @@ int RunCheck(const std::vector<std::string>& args) {
                               " art's own corners cannot read it back: " + fault);
     }
     const TemplateBank painted_bank = sim::CornerBank(painter.Pictures().cards);
-    const DealCheckSetup setup{recogniser.pictures, recogniser.bank, painter,
-                               read_back ? &painted_bank : nullptr};
+    DealCheckSetup setup{recogniser.pictures, recogniser.bank, painter,
+                         read_back ? &painted_bank : nullptr};
+    setup.frame = frame;
     // Measured once the first deal has made everything a deal needs, so that growth shows.
     long memory_after_first = 0;
     DealCheckReports reports;
@@ -117,7 +120,20 @@ int RunCheck(const std::vector<std::string>& args) {
       if (cards.unknown_by_card[k] > 0) unknown += " " + CardShortName(k);
     if (!unknown.empty()) std::cout << ":" << unknown;
     std::cout << '\n';
-    return totals.failed == 0 ? cli::kSuccess : cli::kBadInput;
+    // With another frame the table lies elsewhere in the window: say where it was found.
+    bool placed = true;
+    if (frame) {
+      const Point want = frame->TableOffset();
+      placed = totals.table_found == want;
+      std::cout << "table: ";
+      if (totals.table_found) {
+        std::cout << "found at offset " << totals.table_found->x << "," << totals.table_found->y;
+      } else {
+        std::cout << "not found";
+      }
+      std::cout << "; the frame puts it at " << want.x << "," << want.y << '\n';
+    }
+    return totals.failed == 0 && placed ? cli::kSuccess : cli::kBadInput;
   });
 }
 

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 
 #include "graphics/bmp_file.h"
+#include "tracking/table_search.h"
 
 namespace vantrel::cli {
 
@@ -20,6 +22,41 @@ void AddArtOption(CLI::App& app, CardArt& art) {
          "colour: only colour tells its cards apart)")
       ->check(CLI::IsMember(names))
       ->default_str(CardArtName(art));
+}
+
+namespace {
+
+// "TOP,LEFT" as a frame the table search covers.
+std::optional<sim::OtherFrame> ParseFrame(const std::string& text) {
+  sim::OtherFrame f;
+  char comma = 0;
+  std::istringstream in(text);
+  if (!(in >> f.top >> comma >> f.left) || comma != ',' || !(in >> std::ws).eof() || !f.Covered()) {
+    return std::nullopt;
+  }
+  return f;
+}
+
+}  // namespace
+
+void AddFrameOption(CLI::App& app, std::optional<sim::OtherFrame>& frame) {
+  const Rect range = TableOffsetRange();
+  const std::string accepted = "TOP from " + std::to_string(kLayoutFrame.y + range.Top) + " to " +
+                               std::to_string(kLayoutFrame.y + range.Bottom - 1) + ", LEFT from " +
+                               std::to_string(kLayoutFrame.x + range.Left) + " to " +
+                               std::to_string(kLayoutFrame.x + range.Right - 1);
+  app.add_option_function<std::string>(
+         "--frame", [&frame](const std::string& text) { frame = ParseFrame(text); },
+         "TOP,LEFT: the game window as a Windows whose frame is TOP rows above and LEFT columns "
+         "beside the client area shows it, the client area painted as for the game's own frame (" +
+             std::to_string(kLayoutFrame.y) + "," + std::to_string(kLayoutFrame.x) + "); " +
+             accepted)
+      ->check(
+          [accepted](const std::string& text) -> std::string {
+            if (ParseFrame(text)) return "";
+            return "not a frame the table search covers (" + accepted + ")";
+          },
+          "TOP,LEFT");
 }
 
 int Run(CLI::App& app, const std::vector<std::string>& args, const std::function<int()>& body) {

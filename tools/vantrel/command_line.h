@@ -5,11 +5,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "resources/table_pictures.h"
+#include "simulator/table_painter.h"
 
 // CLI11 is a large header-only library: only the files that build a command line include it.
 namespace CLI {
@@ -30,6 +32,11 @@ class InputError : public std::runtime_error {
 // --art classic|second|third: the simulated game's card art, classic unless given. Any other value
 // is a usage error.
 void AddArtOption(CLI::App& app, CardArt& art);
+
+// --frame TOP,LEFT: the window as a Windows whose frame is TOP rows above and LEFT columns beside
+// the client area shows it; none unless given. A frame the table search does not cover is a
+// usage error that names the range.
+void AddFrameOption(CLI::App& app, std::optional<sim::OtherFrame>& frame);
 
 // Parses `args` (what follows the subcommand's name) into `app`, then runs `body`. Turns help,
 // usage errors, InputError and the picture layer's errors into their exit codes and messages.

@@ -24,6 +24,7 @@
 #include "tools/vantrel/command_line.h"
 #include "tools/vantrel/commands.h"
 #include "tools/vantrel/learn_labels.h"
+#include "tools/vantrel/learn_places.h"
 #include "tools/vantrel/learn_sheet.h"
 #include "tools/vantrel/output_folder.h"
 #include "tools/vantrel/template_option.h"
@@ -60,11 +61,6 @@ std::string Listed(const std::vector<const char*>& names) {
 // report after the summary.
 void ReportPicture(const std::string& path, const SeenPicture& seen,
                    std::vector<std::string>& notes) {
-  if (seen.width != kGameWindowWidth) {
-    std::cerr << path << ": " << seen.width << " pixels wide, not the game window's "
-              << kGameWindowWidth << ": likely taken on a scaled display; take pictures with "
-              << "Vantrel's tray menu item \"保存牌桌图片\"\n";
-  }
   if (seen.corners_found == 0 && !seen.black_in_regions) {
     std::cerr << path << ": no cards on the table: nothing in " << Listed(seen.regions_looked_at)
               << " is pure black (0, 0, 0), as every card's outline is; take pictures while "
@@ -81,6 +77,23 @@ void ReportPicture(const std::string& path, const SeenPicture& seen,
                     std::to_string(seen.corners_found) +
                     " card corners hold no pure white, so to Vantrel they have one shape (solid "
                     "black) and only their colours tell them apart; that works, nothing to do");
+  }
+}
+
+// A picture that cannot be placed, told; true for one whose corners are to be cut.
+bool ReportPlace(const std::string& path, int width, const PicturePlace& place) {
+  switch (place.how) {
+    case PicturePlace::How::kScaled:
+      std::cerr << path << ": " << width << " pixels wide, not the game window's "
+                << kGameWindowWidth << ": likely taken on a scaled display; take pictures with "
+                << "Vantrel's tray menu item \"保存牌桌图片\"\n";
+      return false;
+    case PicturePlace::How::kUnplaced:
+      std::cerr << path << ": skipped: the table's place in it is unknown: neither it nor "
+                << "another picture of the same size shows the three bottom cards face up\n";
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -163,11 +176,24 @@ int RunLearn(const std::vector<std::string>& args) {
     std::optional<cli::OutputFolder> folder;
     folder.emplace(PathFromUtf8(out), cli::OutputFolder::Existing::kReplaceFiles);
 
+    // Each picture is placed first, by its own bottom cards or its set's; then its corners are
+    // cut where the table lies.
+    std::vector<Point> sizes;
+    std::vector<std::optional<Point>> found;
+    for (const std::string& path : all) {
+      const Bitmap picture = LoadImageFile(PathFromUtf8(path));
+      sizes.push_back({picture.Width(), picture.Height()});
+      found.push_back(FindTableIn(picture, bank));
+    }
+    const std::vector<PicturePlace> places = PlacePictures(sizes, found);
     CornerCollection c;
     std::vector<std::string> notes;
-    for (const std::string& path : all) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const std::string& path = all[i];
+      if (!ReportPlace(path, sizes[i].x, places[i])) continue;
       StillImageContext picture(LoadImageFile(PathFromUtf8(path)));
-      c.Add(Utf8Text(PathFromUtf8(path).filename()), picture, kFaceUpRegions);
+      c.Add(Utf8Text(PathFromUtf8(path).filename()), picture,
+            FaceUpRegions(TableAt(places[i].offset)));
       ReportPicture(path, c.Pictures().back(), notes);
     }
     if (c.Corners().empty()) {

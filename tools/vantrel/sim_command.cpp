@@ -71,6 +71,8 @@ int RunSim(const std::vector<std::string>& args) {
   app.add_option("--out", out, "folder to write; must not exist yet, or be empty")->required();
   CardArt art = CardArt::kClassic;
   cli::AddArtOption(app, art);
+  std::optional<sim::OtherFrame> frame;
+  cli::AddFrameOption(app, frame);
   app.footer(
       "The frames start with the empty table before the first deal; each deal ends with "
       "its result and the table cleared for the next one.\n");
@@ -93,7 +95,11 @@ int RunSim(const std::vector<std::string>& args) {
       if (d > 0) frames = game.NextDeal();
       for (const sim::Frame& f : frames) {
         const std::string name = FrameName(++number);
-        painter.PaintWindow(f.table, image);
+        if (frame) {
+          image = painter.PaintWindowInFrame(f.table, *frame);
+        } else {
+          painter.PaintWindow(f.table, image);
+        }
         folder.WritePicture(name, image);
         nlohmann::ordered_json line{{"frame", name}};
         cli::AppendStateJson(line, truth.Step(f.table));
