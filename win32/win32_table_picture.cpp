@@ -15,12 +15,9 @@ namespace vantrel {
 Bitmap ReadTablePicture(Win32CaptureContext& capture) {
   // Measured in the game's awareness, as the capture is: measured in the program's own, a
   // DPI-unaware game on a 150 % display would be 1500 pixels wide around a 1000-pixel capture.
-  const Rect whole = capture.WholeWindow();
-  if (whole.Width() <= 0 || whole.Height() <= 0 || whole.Width() > Bitmap::kMaxSide ||
-      whole.Height() > Bitmap::kMaxSide) {
-    return Bitmap();
-  }
-  return capture.CaptureRegion(whole);
+  // An empty rectangle (the window gone) or one larger than a bitmap may be gives an empty
+  // capture (Bitmap::Fits).
+  return capture.CaptureRegion(capture.WholeWindow());
 }
 
 std::wstring TablePictureName(const SYSTEMTIME& t, int repeat) {
