@@ -15,9 +15,13 @@ namespace vantrel {
 Bitmap ReadTablePicture(Win32CaptureContext& capture) {
   // Measured in the game's awareness, as the capture is: measured in the program's own, a
   // DPI-unaware game on a 150 % display would be 1500 pixels wide around a 1000-pixel capture.
-  // An empty rectangle (the window gone) or one larger than a bitmap may be gives an empty
-  // capture (Bitmap::Fits).
-  return capture.CaptureRegion(capture.WholeWindow());
+  const Rect whole = capture.WholeWindow();
+  // A fresh empty picture, not a copy of the capture's emptied bitmap with its memory, when the
+  // window has gone (an empty rectangle) or is larger than a bitmap may be.
+  if (whole.Width() == 0 || whole.Height() == 0 || !Bitmap::Fits(whole.Width(), whole.Height())) {
+    return Bitmap();
+  }
+  return capture.CaptureRegion(whole);
 }
 
 std::wstring TablePictureName(const SYSTEMTIME& t, int repeat) {
