@@ -13,7 +13,7 @@ void FuzzBmpReader(Input data) {
     return;
   }
   FuzzCheck(!picture.Empty(), "a BMP was read as an empty picture");
-  FuzzCheck(picture.Width() <= Bitmap::kMaxSide && picture.Height() <= Bitmap::kMaxSide,
+  FuzzCheck(Bitmap::Fits(picture.Width(), picture.Height()),
             "a BMP larger than the bitmap limit was read");
   // One bit per pixel is the least any form stores, so a picture never outgrows its file.
   FuzzCheck(picture.Pixels().size() <= 8 * data.size(), "a BMP holds more pixels than its bytes");

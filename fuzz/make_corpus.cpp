@@ -3,8 +3,9 @@
 // our own: BMPs of every depth and header the reader takes, PNGs in the forms libpng's simplified
 // writer makes, cuts of tables painted by the simulator, and runs of that deal's frames. The BMPs
 // come from the tests' writer (tests/graphics/bmp_writer.h).
-// Run again after a change of an input format:
-//   build/fuzz/fuzz/vantrel_fuzz_make_corpus fuzz/corpus
+// The test command builds it in the native tree and checks that it writes those files byte for
+// byte (tests/fuzz_regressions/). Run again after a change of an input format:
+//   build/native/tests/fuzz_regressions/vantrel_corpus_maker fuzz/corpus
 #include <png.h>
 
 #include <algorithm>
@@ -324,19 +325,22 @@ void TrackerCorpus(const fs::path& dir, const std::vector<sim::Frame>& frames) {
 void LabelCorpus(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);
   const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+  // Its own literal: a hex escape takes every hex digit after it, so "\xBF1" would be one
+  // escape, out of range, and not the mark followed by "1".
+  const std::string byte_order_mark = "\xEF\xBB\xBF";
   Write(dir / "written.txt", text("1 10643fb3 ?? # frame-0002.png OwnHandRect card 1\n"
                                   "2 ed9ee5de/0a1b2c3d ?? # frame-0002.png OwnHandRect card 2\n"
                                   "3 ed9ee5de/7f00aa01 ?? # frame-0002.png OwnHandRect card 3\n"
                                   "4 d64e066d ?? # frame-0002.png BottomRect1 card 1\n"));
   Write(dir / "filled.txt",
-        text("\xEF\xBB\xBF1 10643fb3 06 # note\r\n2 ED9EE5DE/0a1b2c3d bj\r\n\r\n"
-             "# a note of the player's own\n3 ed9ee5de/7f00aa01 \xE5\xB0\x8F\xE7\x8E\x8B\n"
-             "4 d64e066d ?? # back\n5 00000001 10h\n"));
+        text(byte_order_mark + "1 10643fb3 06 # note\r\n2 ED9EE5DE/0a1b2c3d bj\r\n\r\n"
+                               "# a note of the player's own\n3 ed9ee5de/7f00aa01 小王\n"
+                               "4 d64e066d ?? # back\n5 00000001 10h\n"));
   Write(dir / "damaged.txt", text("1 10643fb3 AS\n2 ed9ee5de/ KS\n3 00000002 QS\n"));
   // Proposals as the tool writes them: a card with "?", a rank alone, a joker not told apart.
   Write(dir / "proposed.txt", text("1 10643fb3 AS? # frame-0002.png OwnHandRect card 1\n"
                                    "2 ed9ee5de/0a1b2c3d BJ? # frame-0002.png OwnHandRect card 2\n"
-                                   "3 ed9ee5de/7f00aa01 \xE7\x8E\x8Bx? # BottomRect1 card 1\n"
+                                   "3 ed9ee5de/7f00aa01 王x? # BottomRect1 card 1\n"
                                    "4 d64e066d 10x? # note\n5 00000001 10H?\n6 00000002 ax?\n"
                                    "7 00000003 ?? # back\n"));
 }

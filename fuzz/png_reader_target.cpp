@@ -14,8 +14,7 @@ void FuzzPngReader(Input data) {
     return;
   }
   FuzzCheck(!picture.Empty(), "a PNG was read as an empty picture");
-  FuzzCheck(picture.Width() <= Bitmap::kMaxSide && picture.Height() <= Bitmap::kMaxSide &&
-                picture.Pixels().size() <= Bitmap::kMaxPixels,
+  FuzzCheck(Bitmap::Fits(picture.Width(), picture.Height()),
             "a PNG larger than the bitmap limit was read");
   FuzzCheck(DecodePng(EncodePng(picture)) == picture, "a PNG does not read back as written");
 }

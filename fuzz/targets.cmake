@@ -18,3 +18,11 @@ function(vantrel_add_fuzz_targets name)
     target_compile_definitions(${name} PUBLIC VANTREL_FUZZ_PNG)
   endif()
 endfunction()
+
+# vantrel_add_corpus_maker(NAME TARGETS) makes program NAME, the corpus maker (make_corpus.cpp),
+# on the target library TARGETS: natively only, since it writes PNGs through libpng.
+function(vantrel_add_corpus_maker name targets)
+  find_package(PNG REQUIRED)
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/fuzz/make_corpus.cpp)
+  target_link_libraries(${name} PRIVATE ${targets} PNG::PNG)
+endfunction()

@@ -1,19 +1,18 @@
-// Bitmap storage and the rectangle copy that every capture, cell cut and cell drawing goes through.
+// Bitmap storage, the size limit's check and words, and the rectangle copy that every capture,
+// cell cut and cell drawing goes through.
 #include "graphics/bitmap.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace vantrel {
 namespace {
 
 std::size_t CheckedSize(int width, int height) {
   if (width <= 0 || height <= 0) return 0;
-  if (!Bitmap::Fits(width, height)) {
-    throw std::length_error("picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                            " pixels is larger than allowed");
-  }
+  Bitmap::CheckFits(width, height);
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
 
@@ -39,6 +38,15 @@ void CopyPixels(const Colour* in, std::size_t n, Colour* out) {
 }
 
 }  // namespace
+
+std::string Bitmap::TooLargeText(long long width, long long height, std::string_view what) {
+  return std::string(what) + " of " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels is larger than allowed";
+}
+
+void Bitmap::CheckFits(long long width, long long height) {
+  if (!Fits(width, height)) throw std::length_error(TooLargeText(width, height));
+}
 
 Bitmap::Bitmap(int width, int height, Colour fill) {
   const std::size_t size = CheckedSize(width, height);

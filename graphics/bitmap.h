@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "graphics/colour.h"
@@ -20,12 +22,20 @@ class Bitmap {
   static constexpr int kMaxSide = 16384;
   static constexpr std::size_t kMaxPixels = std::size_t{1} << 25;
   // Whether a bitmap may be `width` x `height`: no side above kMaxSide, no more than kMaxPixels
-  // in all. A size of 0 or less in either direction always fits: it makes an empty bitmap.
-  static constexpr bool Fits(int width, int height) {
+  // in all. A size of 0 or less in either direction always fits: it makes an empty bitmap. Sizes
+  // as wide as a file's fields are taken as they are.
+  static constexpr bool Fits(long long width, long long height) {
     return width <= 0 || height <= 0 ||
            (width <= kMaxSide && height <= kMaxSide &&
             static_cast<std::size_t>(width) * static_cast<std::size_t>(height) <= kMaxPixels);
   }
+  // The words for a size that does not fit: "picture of W x H pixels is larger than allowed",
+  // with `what` in the place of "picture" where the size is another thing's.
+  static std::string TooLargeText(long long width, long long height,
+                                  std::string_view what = "picture");
+  // The check every maker of a picture runs: throws std::length_error with TooLargeText unless
+  // the size fits. Readers of picture files use CheckDecodedSize (graphics/bmp_file.h).
+  static void CheckFits(long long width, long long height);
 
   Bitmap() = default;
   // A colour bitmap of the given size, every pixel `fill`. A size of 0 or less in either

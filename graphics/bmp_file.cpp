@@ -48,16 +48,6 @@ struct Layout {
   std::vector<Colour> palette;
 };
 
-void CheckPictureSize(Wide width, Wide height) {
-  if (width == 0 || height == 0) Fail("picture has no pixels");
-  if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide ||
-      static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height) >
-          Bitmap::kMaxPixels) {
-    Fail("picture of " + std::to_string(width) + " x " + std::to_string(height) +
-         " pixels is larger than allowed");
-  }
-}
-
 void ReadPalette(std::span<const std::uint8_t> bytes, Wide at, Wide count, Wide entry_size,
                  Layout& layout) {
   if (count == 0) Fail("picture has an empty palette");
@@ -79,7 +69,7 @@ void ReadCoreHeader(std::span<const std::uint8_t> bytes, Wide pixel_offset, Layo
   if (layout.bpp != 1 && layout.bpp != 4 && layout.bpp != 8 && layout.bpp != 24) {
     Fail("unsupported bit depth " + std::to_string(layout.bpp));
   }
-  CheckPictureSize(layout.width, layout.height);
+  CheckDecodedSize(layout.width, layout.height);
   if (layout.bpp <= 8) {
     const Wide at = h + kCoreHeaderSize;
     const Wide room = pixel_offset > at ? (pixel_offset - at) / 3 : 0;
@@ -116,7 +106,7 @@ void ReadInfoHeader(std::span<const std::uint8_t> bytes, std::uint32_t header_si
   } else if (compression != kBiRgb) {
     Fail("unsupported compression " + std::to_string(compression));
   }
-  CheckPictureSize(layout.width, layout.height);
+  CheckDecodedSize(layout.width, layout.height);
   if (layout.bpp <= 8) {
     const Wide full = Wide{1} << layout.bpp;
     if (colours_used > full) {
@@ -193,18 +183,19 @@ void PutHeaders(std::vector<std::uint8_t>& out, int width, int height, std::uint
 
 void CheckWritableSize(int width, int height) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("picture has no pixels");
-  if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide ||
-      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > Bitmap::kMaxPixels) {
-    throw std::length_error("picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                            " pixels is larger than allowed");
-  }
+  Bitmap::CheckFits(width, height);
 }
 
 }  // namespace
 
+void CheckDecodedSize(long long width, long long height) {
+  if (width <= 0 || height <= 0) Fail("picture has no pixels");
+  if (!Bitmap::Fits(width, height)) Fail(Bitmap::TooLargeText(width, height));
+}
+
 Bitmap DecodeBmp(std::span<const std::uint8_t> bytes) {
   const Wide size = static_cast<Wide>(bytes.size());
-  if (size < 2 || bytes[0] != 'B' || bytes[1] != 'M') Fail("not a BMP file");
+  if (!HasBmpSignature(bytes)) Fail("not a BMP file");
   if (size < kFileHeaderSize + 4) Fail("truncated header");
   const Wide pixel_offset = Get32(bytes, 10);
   const std::uint32_t header_size = Get32(bytes, kFileHeaderSize);

@@ -19,6 +19,16 @@ class ImageFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The size a picture file gives, checked by every reader before any pixel is allocated: throws
+// ImageFileError "picture has no pixels" for a side of 0 or less, and with Bitmap::TooLargeText
+// for a size that does not fit (Bitmap::Fits).
+void CheckDecodedSize(long long width, long long height);
+
+// Whether `bytes` begin as a BMP file does ("BM"), by which the readers know one.
+inline bool HasBmpSignature(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+}
+
 Bitmap DecodeBmp(std::span<const std::uint8_t> bytes);
 
 // A picture stored as palette indices, for writing 8-bit files.

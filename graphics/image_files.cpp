@@ -20,8 +20,6 @@ namespace {
 // Far above any picture the system makes, low enough that a stray huge file is not read whole.
 constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} << 20;
 
-constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
 std::string Lower(std::string s) {
   for (char& c : s) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -50,11 +48,8 @@ std::vector<std::uint8_t> ReadWhole(const std::filesystem::path& path) {
 }
 
 Bitmap Decode(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return DecodeBmp(bytes);
-  if (bytes.size() >= sizeof kPngSignature &&
-      std::equal(kPngSignature, kPngSignature + sizeof kPngSignature, bytes.begin())) {
-    return DecodePng(bytes);
-  }
+  if (HasBmpSignature(bytes)) return DecodeBmp(bytes);
+  if (HasPngSignature(bytes)) return DecodePng(bytes);
   throw ImageFileError("not a BMP or PNG picture");
 }
 

@@ -30,17 +30,11 @@ struct PngImage {
 }  // namespace
 
 Bitmap DecodePng(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0)
-    throw ImageFileError("not a PNG file");
+  if (!HasPngSignature(bytes)) throw ImageFileError("not a PNG file");
   PngImage png;
   if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size())) Fail(png.image);
   const unsigned long long width = png.image.width, height = png.image.height;
-  if (width == 0 || height == 0) throw ImageFileError("picture has no pixels");
-  if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide ||
-      width * height > Bitmap::kMaxPixels) {
-    throw ImageFileError("picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                         " pixels is larger than allowed");
-  }
+  CheckDecodedSize(png.image.width, png.image.height);
   png.image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width * height * 3));
   // Transparent pixels are laid on white, the colour of a fresh bitmap.

@@ -45,10 +45,7 @@ ComRef<IWICImagingFactory> MakeFactory(void (*check)(HRESULT, const char*)) {
 }  // namespace
 
 Bitmap DecodePng(std::span<const std::uint8_t> bytes) {
-  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) {
-    throw ImageFileError("not a PNG file");
-  }
+  if (!HasPngSignature(bytes)) throw ImageFileError("not a PNG file");
   if (bytes.size() > MAXDWORD) throw ImageFileError("file is larger than allowed");
   ComApartment apartment;
   ComRef<IWICImagingFactory> factory = MakeFactory(CheckDecode);
@@ -66,12 +63,7 @@ Bitmap DecodePng(std::span<const std::uint8_t> bytes) {
   CheckDecode(decoder->GetFrame(0, frame.Put()), "the picture");
   UINT width = 0, height = 0;
   CheckDecode(frame->GetSize(&width, &height), "the size");
-  if (width == 0 || height == 0) throw ImageFileError("picture has no pixels");
-  const unsigned long long w = width, h = height;
-  if (w > Bitmap::kMaxSide || h > Bitmap::kMaxSide || w * h > Bitmap::kMaxPixels) {
-    throw ImageFileError("picture of " + std::to_string(w) + " x " + std::to_string(h) +
-                         " pixels is larger than allowed");
-  }
+  CheckDecodedSize(width, height);
   // Alpha, where the file has it, is laid on white by hand: WIC's converter to BGR drops it.
   ComRef<IWICFormatConverter> converter;
   CheckDecode(factory->CreateFormatConverter(converter.Put()), "the converter");

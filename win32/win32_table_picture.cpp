@@ -16,8 +16,9 @@ Bitmap ReadTablePicture(Win32CaptureContext& capture) {
   // Measured in the game's awareness, as the capture is: measured in the program's own, a
   // DPI-unaware game on a 150 % display would be 1500 pixels wide around a 1000-pixel capture.
   const Rect whole = capture.WholeWindow();
-  if (whole.Width() <= 0 || whole.Height() <= 0 || whole.Width() > Bitmap::kMaxSide ||
-      whole.Height() > Bitmap::kMaxSide) {
+  // A fresh empty picture, not a copy of the capture's emptied bitmap with its memory, when the
+  // window has gone (an empty rectangle) or is larger than a bitmap may be.
+  if (whole.Width() == 0 || whole.Height() == 0 || !Bitmap::Fits(whole.Width(), whole.Height())) {
     return Bitmap();
   }
   return capture.CaptureRegion(whole);

@@ -22,7 +22,8 @@
 namespace vantrel {
 
 // The whole outer rectangle of the attached window at its size of the moment (it may have been
-// resized since the attachment); empty when the window has gone.
+// resized since the attachment); empty when the window has gone or is larger than a bitmap may be
+// (Bitmap::Fits).
 Bitmap ReadTablePicture(Win32CaptureContext& capture);
 
 // "vantrel-YYYYMMDD-HHMMSS.png"; a second picture within the same second gets "-2", and so on.

@@ -41,6 +41,49 @@ TEST(Bitmap, SizesOutsideTheLimitsAreRefusedAndNonPositiveOnesAreEmpty) {
   }
 }
 
+// The one size check, as the makers of bitmaps and the readers of picture files run it: sizes as
+// wide as a file's fields (a PNG's 32-bit sides, a BMP's height of -INT_MIN), refused with words
+// that say the size.
+TEST(Bitmap, TheSizeCheckTakesWideSizesAndItsRefusalSaysTheSize) {
+  const struct {
+    long long width, height;
+    const char* refusal;  // nullptr: fits
+  } cases[] = {
+      {Bitmap::kMaxSide, 2048, nullptr},  // kMaxPixels exactly
+      {Bitmap::kMaxSide, 2049, "picture of 16384 x 2049 pixels is larger than allowed"},
+      {16385, 1, "picture of 16385 x 1 pixels is larger than allowed"},
+      {1, 16385, "picture of 1 x 16385 pixels is larger than allowed"},
+      {4294967295LL, 3, "picture of 4294967295 x 3 pixels is larger than allowed"},
+      {4, 2147483648LL, "picture of 4 x 2147483648 pixels is larger than allowed"},
+      {0, 1LL << 40, nullptr},  // empty
+      {-5, 3, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    EXPECT_EQ(Bitmap::Fits(c.width, c.height), c.refusal == nullptr);
+    if (c.refusal == nullptr) {
+      EXPECT_NO_THROW(Bitmap::CheckFits(c.width, c.height));
+      continue;
+    }
+    EXPECT_EQ(Bitmap::TooLargeText(c.width, c.height), c.refusal);
+    try {
+      Bitmap::CheckFits(c.width, c.height);
+      ADD_FAILURE() << "not refused";
+    } catch (const std::length_error& e) {
+      EXPECT_STREQ(e.what(), c.refusal);
+    }
+  }
+  EXPECT_EQ(Bitmap::TooLargeText(20000, 10, "the region"),
+            "the region of 20000 x 10 pixels is larger than allowed");
+  // A bitmap made too large is refused in the same words.
+  try {
+    static_cast<void>(Bitmap(8192, 8192));
+    ADD_FAILURE() << "8192 x 8192 not refused";
+  } catch (const std::length_error& e) {
+    EXPECT_STREQ(e.what(), "picture of 8192 x 8192 pixels is larger than allowed");
+  }
+}
+
 TEST(Bitmap, TwoColourRuleKeepsOnlyExactWhite) {
   Bitmap b(4, 1);
   b.SetPixel(0, 0, kWhite);

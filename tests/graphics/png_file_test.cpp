@@ -10,6 +10,7 @@
 
 #include "graphics/png_file.h"
 #include "tests/graphics/bitmap_testing.h"
+#include "tests/graphics/png_writer.h"
 
 namespace vantrel {
 namespace {
@@ -26,12 +27,7 @@ Bitmap RandomPicture(int width, int height, unsigned seed) {
 }
 
 std::string DecodeError(const Bytes& file) {
-  try {
-    DecodePng(file);
-  } catch (const ImageFileError& e) {
-    return e.what();
-  }
-  return "decoded";
+  return testing::PngDecodeError(file);
 }
 
 // The chunk types of a PNG file in order.
@@ -46,15 +42,6 @@ std::vector<std::string> Chunks(const Bytes& file) {
   return out;
 }
 
-std::uint32_t Crc(const std::uint8_t* p, std::size_t n) {
-  std::uint32_t reg = 0xFFFFFFFF;
-  for (std::size_t i = 0; i < n; ++i) {
-    reg ^= p[i];
-    for (int k = 0; k < 8; ++k) reg = (reg >> 1) ^ (0xEDB88320u & (0u - (reg & 1)));
-  }
-  return ~reg;
-}
-
 void SetBig32(Bytes& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
 }
@@ -63,7 +50,7 @@ void SetBig32(Bytes& b, std::size_t at, std::uint32_t v) {
 Bytes WithHeaderSize(Bytes file, std::uint32_t width, std::uint32_t height) {
   SetBig32(file, 16, width);
   SetBig32(file, 20, height);
-  SetBig32(file, 29, Crc(&file[12], 17));
+  SetBig32(file, 29, testing::PngCrc(&file[12], 17));
   return file;
 }
 

@@ -1,7 +1,9 @@
-// The two-colour BMP form, CRC-32 and card matching, on small synthetic cells.
+// The two-colour BMP form, CRC-32, the colour fingerprint and card matching, on small synthetic
+// cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "graphics/bmp_form.h"
@@ -78,6 +80,52 @@ TEST(Crc, MatchesZlibOverTheFormOfAPlainWhiteCell) {
   ASSERT_EQ(form.size(), 182u);
   EXPECT_EQ(Crc32(form), 0x9D89D4FBu);
   EXPECT_EQ(GetCardFingerprint(white), 0x9D89D4FBu);
+}
+
+// The colour fingerprint, as labels.txt stores it and a learned strip's bank holds it, pinned:
+// pictures whose red, green and blue differ at every pixel, so that any other order of the bytes,
+// of the rows or of the columns gives another value. The bytes are built here by the rule itself
+// (rows from the top, each from the left, red, green, blue; pixel (0, 0) black, pixels beyond the
+// picture white); the values are zlib's crc32 of them.
+Colour Shade(int x, int y) {
+  return Rgb(static_cast<std::uint8_t>(10 + 11 * x), static_cast<std::uint8_t>(20 + 7 * y),
+             static_cast<std::uint8_t>((5 * x * y + 3) & 0xFF));
+}
+
+TEST(ColourFingerprint, IsZlibsCrc32OfTheCellsRedGreenBlueBytes) {
+  const struct {
+    const char* name;
+    int width, height;
+    std::uint32_t zlib;
+  } cases[] = {
+      {"a cell", kCellWidth, kCellHeight, 0x5AD13E2F},
+      {"a smaller picture, white beyond it", 13, 17, 0x0C2531C7},
+      {"a larger picture, its top-left cell", 25, 35, 0x5AD13E2F},
+      {"no picture, all white", 0, 0, 0x397AC722},
+  };
+  for (const auto& c : cases) {
+    Bitmap picture(c.width, c.height);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) picture.SetPixel(x, y, Shade(x, y));
+    picture.SetPixel(0, 0, Rgb(200, 100, 50));  // taken as black whatever it is
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < kCellHeight; ++y) {
+      for (int x = 0; x < kCellWidth; ++x) {
+        const Colour p = x == 0 && y == 0              ? kBlack
+                         : x < c.width && y < c.height ? Shade(x, y)
+                                                       : kWhite;
+        bytes.insert(bytes.end(), {RedOf(p), GreenOf(p), BlueOf(p)});
+      }
+    }
+    ASSERT_EQ(bytes.size(), 1800u);
+    EXPECT_EQ(Crc32(bytes), c.zlib) << c.name;
+    EXPECT_EQ(GetColourFingerprint(picture), c.zlib) << c.name;
+    if (c.width >= kCellWidth && c.height >= kCellHeight) {
+      std::array<const Colour*, kCellHeight> rows;
+      for (int y = 0; y < kCellHeight; ++y) rows[y] = picture.Row(y);
+      EXPECT_EQ(ColourFingerprintOfRows(rows), c.zlib) << c.name;
+    }
+  }
 }
 
 // A 20 x 30 cell with a black outline and a small shape whose position tells cells apart.

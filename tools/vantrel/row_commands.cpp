@@ -44,8 +44,8 @@ StillImageContext OpenPicture(const RegionArgs& a) {
   }
   if (!Bitmap::Fits(r.Width(), r.Height())) {
     // Refused, not cut down: the row reader would read a blank region in its place.
-    throw cli::InputError(a.image + ": the region of " + std::to_string(r.Width()) + " x " +
-                          std::to_string(r.Height()) + " pixels is larger than allowed (" +
+    throw cli::InputError(a.image + ": " +
+                          Bitmap::TooLargeText(r.Width(), r.Height(), "the region") + " (" +
                           std::to_string(Bitmap::kMaxSide) + " on a side, " +
                           std::to_string(Bitmap::kMaxPixels) + " pixels in all)");
   }
