@@ -62,6 +62,8 @@ step "windows: the release zip" cmake --build build/windows --target package
 zip=$(ls -t build/windows/Vantrel-*-win64.zip | head -n 1)
 echo "== $zip: $(stat -c %s "$zip") bytes, holding:" >&2
 unzip -l "$zip" >&2
+echo "== beside it, ${zip%.zip}-sha256.txt:" >&2
+cat "${zip%.zip}-sha256.txt" >&2
 
 # Wine: a prefix of our own, one wineserver kept alive for its whole run, and an X server on the
 # first free display from :90 to :120 (VANTREL_DISPLAYS="FIRST LAST" gives another range); one test

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every .exe in the release zip imports only DLLs that every Windows has, from one closed list,
+# Every .exe in the release zip, in its folders too, imports only DLLs that every Windows has, from one closed list,
 # names compared without regard to case; anything else (a mingw runtime DLL, libstdc++,
 # libwinpthread, the UCRT's api-ms-win-crt-*) fails. The import tables are read with the cross
 # binutils' objdump, whose "DLL Name:" lines cover the ordinary and the delay-load imports.
@@ -36,16 +36,16 @@ imports_outside() {
 
 status=0
 programs=0
-for exe in "$work"/*.exe; do
-  [ -e "$exe" ] || break
+while IFS= read -r exe; do
   programs=$((programs + 1))
-  echo "$(basename "$exe") imports: $(imports "$exe" | sort -f | tr '\n' ' ')"
+  name=${exe#"$work"/}
+  echo "$name imports: $(imports "$exe" | sort -f | tr '\n' ' ')"
   outside=$(imports_outside "$exe" "${allowed[@]}")
   if [ -n "$outside" ]; then
-    echo "FAIL: $(basename "$exe") imports DLLs a Windows may not have: $(echo $outside)"
+    echo "FAIL: $name imports DLLs a Windows may not have: $(echo $outside)"
     status=1
   fi
-done
+done < <(find "$work" -name '*.exe' | sort)
 if ((programs < 2)); then
   echo "FAIL: only $programs programs in $zip"
   exit 1

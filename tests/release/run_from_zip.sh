@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The release as a player runs it: the zip unpacked into a fresh folder whose name holds spaces
 # and Chinese, a Wine prefix made for this run alone, and from that folder each program's
-# --version, then the test program that drives Vantrel.exe beside vantrel-table.exe
+# --version, then the test program that drives Vantrel.exe and tools\vantrel-table.exe
 # (unpacked_test.cpp). Runs on the X server in DISPLAY (the test command's).
 #   run_from_zip.sh ZIP FOLDER PREFIX TEST_PROGRAM VERSION
 set -euo pipefail
@@ -36,8 +36,8 @@ expect_version() {
     status=1
   fi
 }
-expect_version vantrel-table.exe vantrel-table
-expect_version vantrel-cli.exe vantrel
+expect_version tools/vantrel-table.exe vantrel-table
+expect_version tools/vantrel-cli.exe vantrel-cli
 
 wine "$test_program" || status=1
 exit "$status"

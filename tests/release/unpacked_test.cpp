@@ -1,7 +1,8 @@
-// Vantrel.exe and vantrel-table.exe as a player runs them: from the folder the release zip was
-// unpacked into, whose name holds spaces and Chinese, in a Wine prefix made for this run alone
+// Vantrel.exe and tools\vantrel-table.exe as a player runs them: from the folder the release zip
+// was unpacked into, whose name holds spaces and Chinese, in a Wine prefix made for this run alone
 // (run_from_zip.sh makes both). Vantrel.exe attaches to the stand-in game, stamps the logo and
-// ends cleanly from its tray menu, and carries the project's version in its version resource.
+// ends cleanly from its tray menu, and carries the project's version and its description in its
+// version resource.
 //
 // VANTREL_EXE and VANTREL_TABLE_EXE name the unpacked programs; VANTREL_PROJECT_VERSION and its
 // three numbers are the CMake project's version.
@@ -72,12 +73,21 @@ TEST(UnpackedVantrelExe, CarriesTheProjectVersion) {
   EXPECT_EQ(fixed->dwProductVersionMS, ms);
   EXPECT_EQ(fixed->dwProductVersionLS, ls);
 
-  for (const wchar_t* name : {L"FileVersion", L"ProductVersion"}) {
+  // The description Explorer shows, in Chinese: the resource compiler read the file as UTF-8.
+  const struct {
+    const wchar_t* name;
+    std::wstring value;
+  } strings[] = {
+      {L"FileVersion", L"" VANTREL_PROJECT_VERSION},
+      {L"ProductVersion", L"" VANTREL_PROJECT_VERSION},
+      {L"FileDescription", L"Vantrel \u6597\u5730\u4E3B\u8BB0\u724C\u5668"},  // "斗地主记牌器"
+  };
+  for (const auto& s : strings) {
     wchar_t* text = nullptr;
-    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + s.name;
     ASSERT_TRUE(VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void**>(&text), &length))
-        << "no " << name;
-    EXPECT_EQ(std::wstring(text), L"" VANTREL_PROJECT_VERSION) << name;
+        << "no " << s.name;
+    EXPECT_EQ(std::wstring(text), s.value) << s.name;
   }
 }
 

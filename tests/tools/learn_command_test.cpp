@@ -237,6 +237,7 @@ TEST_F(Learn, HandOnADealtFrameLabelsItsCornersAsTheTruthSays) {
   const fs::path out = folder_.Path() / "hand";
   const auto result = RunTool({"learn", "--out", out.string(), "--hand", frame, names});
   ASSERT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_NE(result.out.find(" in 1 picture, "), std::string::npos) << result.out;
 
   const std::vector<std::string> typed = [&] {
     std::vector<std::string> parts;

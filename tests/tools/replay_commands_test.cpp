@@ -96,7 +96,7 @@ TEST(CheckCommand, WalksSeededDealsWithAndWithoutTheReadBack) {
     EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
     EXPECT_NE(check.out.find("2 deals, "), std::string::npos) << check.out;
     EXPECT_NE(check.out.find(" frames, 0 mismatches; memory "), std::string::npos) << check.out;
-    EXPECT_NE(check.err.find("deals 2/2, "), std::string::npos) << check.err;
+    EXPECT_NE(check.err.find("deals 2/2: "), std::string::npos) << check.err;
   }
 }
 
@@ -175,7 +175,14 @@ TEST(CheckCommand, TellsCardsNotLearnedFromCardsReadAsOthers) {
   const auto check = [](const fs::path& strip) {
     return RunTool({"check", "--seed", "4", "--deals", "3", "--templates", strip.string()});
   };
+  // The frames and how they went, as the last progress line and the summary each count them.
+  const auto counted = [](const std::string& text, const std::string& start) {
+    const std::size_t from = text.rfind(start);
+    if (from == std::string::npos) return std::string("no '" + start + "' in: " + text);
+    return text.substr(from + start.size(), text.find("; memory ", from) - from - start.size());
+  };
   const auto without = check(missing_file);
+  EXPECT_EQ(counted(without.err, "deals 3/3: "), counted(without.out, "3 deals, "));
   EXPECT_EQ(without.exit_code, 1) << without.out << without.err;
   EXPECT_NE(without.out.find(" frames, 0 mismatches, "), std::string::npos) << without.out;
   EXPECT_NE(without.out.find(" frames off by cards not learned;"), std::string::npos)
@@ -186,6 +193,7 @@ TEST(CheckCommand, TellsCardsNotLearnedFromCardsReadAsOthers) {
 
   const auto confused = check(swapped_file);
   EXPECT_EQ(confused.exit_code, 1) << confused.out << confused.err;
+  EXPECT_EQ(counted(confused.err, "deals 3/3: "), counted(confused.out, "3 deals, "));
   EXPECT_EQ(confused.out.find(" frames, 0 mismatches"), std::string::npos) << confused.out;
   EXPECT_EQ(confused.out.find(" 0 as another card"), std::string::npos) << confused.out;
   EXPECT_NE(confused.out.find(" as unknown (not learned)\n"), std::string::npos) << confused.out;
@@ -249,6 +257,8 @@ TEST(ArtOption, DemoAndCheckOnTheOtherArtsFindTheTrackerBlind) {
     // another card, and the frames it cannot follow are told apart from mismatches.
     const auto check = RunTool({"check", "--seed", "4", "--deals", "1", "--art", art});
     EXPECT_EQ(check.exit_code, 1) << check.err;
+    EXPECT_EQ(check.out.rfind("1 deal, ", 0), 0u) << check.out;
+    EXPECT_NE(check.err.find(" frames, 0 mismatches, "), std::string::npos) << check.err;
     EXPECT_NE(check.out.find(" frames, 0 mismatches, "), std::string::npos) << check.out;
     EXPECT_NE(check.out.find(" frames off by cards not learned;"), std::string::npos) << check.out;
     EXPECT_NE(check.out.find("cards read: 0 right, 0 as another card, "), std::string::npos)

@@ -15,7 +15,7 @@ both_above() {  # both_above LIMIT A B
   [ $# -eq 3 ] && [ "$2" -gt "$1" ] && [ "$3" -gt "$1" ]
 }
 
-control=$(echo "1 deals, 16 frames, 0 mismatches; memory 0 KiB after the first deal, 0 KiB at the end" | figures)
+control=$(echo "1 deal, 16 frames, 0 mismatches; memory 0 KiB after the first deal, 0 KiB at the end" | figures)
 if [ "$control" != "0 0" ] || both_above 4096 $control; then
   echo "the line's reading fails its control: '$control'"
   exit 1

@@ -43,6 +43,16 @@ long ResidentKiB() {
 #endif
 }
 
+// The frames so far and how they went, as the progress lines and the summary both count them:
+// frames off by cards not learned apart from the mismatches.
+std::string FrameCounts(const DealCheckTotals& totals) {
+  std::string text = cli::Counted(totals.frames, "frame") + ", " +
+                     cli::Counted(totals.failed - totals.not_learned, "mismatch", "mismatches");
+  if (totals.not_learned > 0)
+    text += ", " + cli::Counted(totals.not_learned, "frame") + " off by cards not learned";
+  return text;
+}
+
 std::string StateLine(const TrackerSnapshot& state) {
   nlohmann::ordered_json object;
   cli::AppendStateJson(object, state);
@@ -57,7 +67,7 @@ int RunCheck(const std::vector<std::string>& args) {
       "tracker state after every frame with the game's ground truth. Exits 1 if any "
       "frame differs, cards read as unknown (not in a learned strip) included; those are "
       "counted apart from the mismatches.",
-      "vantrel check");
+      cli::CommandName("check"));
   std::uint64_t seed = 1;
   int deals = 200;
   app.add_option("--seed", seed, "the first deal's seed")->capture_default_str();
@@ -101,16 +111,13 @@ int RunCheck(const std::vector<std::string>& args) {
     reports.deal_done = [&](int d, const DealCheckTotals& so_far) {
       if (d == 1) memory_after_first = ResidentKiB();
       if (d == 1 || d % 100 == 0 || d == deals) {
-        std::cerr << "deals " << d << "/" << deals << ", frames " << so_far.frames
-                  << ", mismatches " << so_far.failed << ", memory " << ResidentKiB() << " KiB\n";
+        std::cerr << "deals " << d << "/" << deals << ": " << FrameCounts(so_far) << "; memory "
+                  << ResidentKiB() << " KiB\n";
       }
     };
     const DealCheckTotals totals = RunDealCheck(setup, seed, deals, reports);
-    std::cout << deals << " deals, " << totals.frames << " frames, "
-              << totals.failed - totals.not_learned << " mismatches";
-    if (totals.not_learned > 0)
-      std::cout << ", " << totals.not_learned << " frames off by cards not learned";
-    std::cout << "; memory " << memory_after_first << " KiB after the first deal, " << ResidentKiB()
+    std::cout << cli::Counted(deals, "deal") << ", " << FrameCounts(totals) << "; memory "
+              << memory_after_first << " KiB after the first deal, " << ResidentKiB()
               << " KiB at the end\n";
     const sim::CardReads& cards = totals.cards;
     std::cout << "cards read: " << cards.right << " right, " << cards.wrong << " as another card, "

@@ -12,6 +12,15 @@
 
 namespace vantrel::cli {
 
+std::string CommandName(std::string_view subcommand) {
+  return std::string(kToolName) + " " + std::string(subcommand);
+}
+
+std::string Counted(long n, std::string_view one, std::string_view many) {
+  const std::string plural = many.empty() ? std::string(one) + "s" : std::string(many);
+  return std::to_string(n) + " " + (n == 1 ? std::string(one) : plural);
+}
+
 void AddArtOption(CLI::App& app, CardArt& art) {
   std::vector<std::string> names;
   for (CardArt a : kCardArts) names.push_back(CardArtName(a));

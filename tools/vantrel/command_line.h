@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "resources/table_pictures.h"
@@ -21,6 +22,21 @@ class App;
 namespace vantrel::cli {
 
 enum ExitCode : int { kSuccess = 0, kBadInput = 1, kUsage = 2 };
+
+// The tool's name, as its help, usage and error lines give it: `vantrel` natively; in the Windows
+// build `vantrel-cli`, its program being vantrel-cli.exe (Windows' file names ignore case, so
+// "vantrel" typed in Vantrel's folder starts Vantrel.exe).
+#ifdef _WIN32
+inline constexpr std::string_view kToolName = "vantrel-cli";
+#else
+inline constexpr std::string_view kToolName = "vantrel";
+#endif
+
+// "TOOL SUBCOMMAND": a subcommand's name as its usage and error lines give it.
+std::string CommandName(std::string_view subcommand);
+
+// "N ONE" when `n` is 1, else "N MANY" (MANY by default ONE and "s"): a count and what it counts.
+std::string Counted(long n, std::string_view one, std::string_view many = {});
 
 // Bad input or output: a file that cannot be read or written, a picture that cannot serve.
 // The message is the whole line: "FILE: fault".

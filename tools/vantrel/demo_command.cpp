@@ -74,7 +74,7 @@ int RunDemo(const std::vector<std::string>& args) {
   CLI::App app(
       "Plays one deal of the simulated game, runs every repaint through the tracker and "
       "the overlay, prints a line per step and writes the pictures of every step.",
-      "vantrel demo");
+      cli::CommandName("demo"));
   std::uint64_t seed = kDemoSeed;
   std::string out = "vantrel-demo";
   app.add_option("--seed", seed, "the deal's seed")->capture_default_str();

@@ -14,7 +14,7 @@ int RunFingerprints(const std::vector<std::string>& args) {
   CLI::App app(
       "Prints the 54 template fingerprints, one line each: index, card code and "
       "fingerprint as 8 lower-case hex digits.",
-      "vantrel fingerprints");
+      cli::CommandName("fingerprints"));
   return cli::Run(app, args, [] {
     const TemplateBank bank = BuildTemplateBank(LoadProgramPictures().imgTemplet);
     for (int k = 0; k < kCardCount; ++k) {

@@ -150,7 +150,7 @@ int RunLearn(const std::vector<std::string>& args) {
       "DIR/vantrel-cards.bmp, the strip to put beside Vantrel.exe. A label with \"?\" (AS?, 10x?) "
       "is "
       "what the table proposes: AS? reads as AS, a rank alone (10x?) as ??.",
-      "vantrel learn");
+      cli::CommandName("learn"));
   std::string out, labels_file, templates;
   std::vector<std::pair<std::string, std::string>> hands;
   std::vector<std::string> pictures;
@@ -299,8 +299,9 @@ int RunLearn(const std::vector<std::string>& args) {
 
     std::size_t named = 0;
     for (const cli::SheetEntry& e : sheet) named += e.card >= 0;
-    std::cout << c.Corners().size() << " distinct card corners in " << all.size() << " pictures, "
-              << named << " of them labelled: " << Utf8Text(folder->Final("labels.txt")) << ", "
+    std::cout << cli::Counted(static_cast<long>(c.Corners().size()), "distinct card corner")
+              << " in " << cli::Counted(static_cast<long>(all.size()), "picture") << ", " << named
+              << " of them labelled: " << Utf8Text(folder->Final("labels.txt")) << ", "
               << Utf8Text(folder->Final("sheet.png")) << '\n';
     if (strip_wanted) {
       std::cout << Utf8Text(folder->Final("vantrel-cards.bmp")) << ": "

@@ -78,8 +78,8 @@ std::vector<GivenLabel> HandLabels(const CornerCollection& corners, std::size_t 
     if (parts[i] == "??") continue;
     const int card = ParseCardName(parts[i]);
     if (card < 0) {
-      throw InputError(path + ": --hand: unknown card name '" + parts[i] +
-                       "' (vantrel learn --help lists them)");
+      throw InputError(path + ": --hand: unknown card name '" + parts[i] + "' (" +
+                       CommandName("learn") + " --help lists them)");
     }
     labels.push_back({{},
                       corners.Rows()[*row].corners[i],

@@ -40,17 +40,21 @@ constexpr Subcommand kSubcommands[] = {
      vantrel::RunLearn},
 };
 
+using vantrel::cli::kToolName;
+
 void PrintUsage(std::ostream& out) {
-  out << "usage: vantrel SUBCOMMAND [ARGS...]\n\nsubcommands:\n";
+  out << "usage: " << kToolName << " SUBCOMMAND [ARGS...]\n\nsubcommands:\n";
   for (const Subcommand& s : kSubcommands) {
     out << "  " << s.name << std::string(14 - s.name.size(), ' ') << s.summary << '\n';
   }
-  out << "\n'vantrel SUBCOMMAND --help' tells more; 'vantrel --version' prints the version.\n";
+  out << "\n'" << kToolName << " SUBCOMMAND --help' tells more; '" << kToolName
+      << " --version' prints the version.\n";
 }
 
 int RunTool(const std::vector<std::string>& argv) {
   if (argv.size() < 2) {
-    std::cerr << "vantrel: usage: vantrel SUBCOMMAND [ARGS...] (see vantrel --help)\n";
+    std::cerr << kToolName << ": usage: " << kToolName << " SUBCOMMAND [ARGS...] (see " << kToolName
+              << " --help)\n";
     return vantrel::cli::kUsage;
   }
   const std::string_view name = argv[1];
@@ -59,13 +63,14 @@ int RunTool(const std::vector<std::string>& argv) {
     return vantrel::cli::kSuccess;
   }
   if (name == "--version") {
-    std::cout << "vantrel " << VANTREL_VERSION << '\n';
+    std::cout << kToolName << ' ' << VANTREL_VERSION << '\n';
     return vantrel::cli::kSuccess;
   }
   for (const Subcommand& s : kSubcommands) {
     if (s.name == name) return s.run(std::vector<std::string>(argv.begin() + 2, argv.end()));
   }
-  std::cerr << "vantrel: unknown subcommand '" << name << "' (see vantrel --help)\n";
+  std::cerr << kToolName << ": unknown subcommand '" << name << "' (see " << kToolName
+            << " --help)\n";
   return vantrel::cli::kUsage;
 }
 }  // namespace

@@ -24,7 +24,7 @@ int RunReplay(const std::vector<std::string>& args) {
   CLI::App app(
       "Runs one tracker step per picture of the game window (BMP or PNG), in the order "
       "given, each picture counting as one repaint of the game.",
-      "vantrel replay");
+      cli::CommandName("replay"));
   bool json = false;
   std::string out;
   std::vector<int> client;

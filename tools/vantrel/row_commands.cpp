@@ -58,7 +58,7 @@ int RunReadRow(const std::vector<std::string>& args) {
   CLI::App app(
       "Reads a fanned row of face-up cards in a region and prints their card codes, "
       "left to right, joined by commas (\"-1\" for a card it does not recognise).",
-      "vantrel read-row");
+      cli::CommandName("read-row"));
   RegionArgs a;
   AddRegionArgs(app, a);
   std::string templates;
@@ -75,7 +75,7 @@ int RunCountHand(const std::vector<std::string>& args) {
   CLI::App app(
       "Measures the vertical stack of card backs through a region's centre column and "
       "prints the number of cards it holds (0 or less when there is no stack).",
-      "vantrel count-hand");
+      cli::CommandName("count-hand"));
   RegionArgs a;
   AddRegionArgs(app, a);
   return cli::Run(app, args, [&] {

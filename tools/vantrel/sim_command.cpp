@@ -40,8 +40,8 @@ class ProgressLine {
   }
   void Show(int deal, int deals, std::size_t frames) {
     if (!shown_) return;
-    std::cerr << "\rvantrel sim: deal " << deal << " of " << deals << ", " << frames << " frames"
-              << std::flush;
+    std::cerr << '\r' << cli::CommandName("sim") << ": deal " << deal << " of " << deals << ", "
+              << frames << " frames" << std::flush;
     written_ = true;
   }
 
@@ -58,7 +58,7 @@ int RunSim(const std::vector<std::string>& args) {
       "window) as frame-0001.png, frame-0002.png, ... together with truth.jsonl: one JSON object "
       "per frame, in frame order, holding the frame's file name and the tracker state that one "
       "tracker step on that frame must leave. The same seed gives the same frames.",
-      "vantrel sim");
+      cli::CommandName("sim"));
   std::uint64_t seed = 0;
   int deals = 1;
   std::string out;

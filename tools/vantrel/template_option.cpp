@@ -14,8 +14,8 @@ namespace vantrel::cli {
 
 void AddTemplatesOption(CLI::App& app, std::string& file) {
   app.add_option("--templates", file,
-                 "a learned template strip (vantrel-cards.bmp from 'vantrel learn') in place of "
-                 "the built-in one");
+                 "a learned template strip (vantrel-cards.bmp from '" + CommandName("learn") +
+                     "') in place of the built-in one");
 }
 
 TemplateBank LoadTemplateBank(const std::string& file) {
