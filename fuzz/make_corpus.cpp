@@ -219,7 +219,7 @@ void RowCorpus(const fs::path& dir, const std::vector<sim::Frame>& frames,
   Write(dir / "own-hand-raised.bin",
         RowInput(hand, {{0, 0, w, h}, {0, 0, w / 2, h}, {-30, -10, w + 40, h / 2}}));
   Write(dir / "left-stack.bin",
-        RowInput(Cut(selecting, LeftHandRect),
+        RowInput(Cut(selecting, layout::LeftHandRect),
                  {{0, 0, layout::LeftHandRect.Width(), layout::LeftHandRect.Height()}}));
   Write(dir / "bottom-card.bin",
         RowInput(Cut(painter.PaintWindow(frames[reveal].table), layout::BottomRect2),

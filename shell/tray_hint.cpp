@@ -72,4 +72,17 @@ std::string ComposeTrayHint(const std::vector<std::string>& given) {
   return hint;
 }
 
+std::string HintStateText(const HintSight& sight) {
+  if (!sight.attached) return "";
+  switch (sight.table) {
+    case TableSight::kNotFound:
+      return kTableNotFoundHint;
+    case TableSight::kWaiting:
+      return kWaitingForDealHint;
+    case TableSight::kFound:
+      return "";
+  }
+  return "";
+}
+
 }  // namespace vantrel

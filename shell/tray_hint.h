@@ -1,5 +1,6 @@
-// The tray icon's hint, composed in this one place from its parts: what the program has to say
-// about the template strip in use, about F2, and whatever else comes to need a word there. The
+// The tray icon's hint, composed in this one place: first the one state of what the program sees
+// (from its own knowledge, by precedence), then its parts: what the program has to say about the
+// template strip in use, about F2, and whatever else comes to need a word there. The
 // notification area shows at most 127 characters (UTF-16 units) of a hint.
 #pragma once
 
@@ -7,11 +8,28 @@
 #include <string>
 #include <vector>
 
+#include "tracking/table_place.h"
+
 namespace vantrel {
 
 inline constexpr std::size_t kTrayHintLimit = 127;
 // The part that says F2 is another program's, so that pressing it does nothing here.
 inline constexpr const char* kHotKeyTakenHint = "F2 已被占用";
+
+// What the program knows of the game, from which the hint's state follows.
+struct HintSight {
+  bool attached = false;  // a strip in a game window
+  TableSight table = TableSight::kWaiting;
+  friend bool operator==(const HintSight&, const HintSight&) = default;
+};
+
+inline constexpr const char* kWaitingForDealHint = "已连接，等待发牌";
+inline constexpr const char* kTableNotFoundHint = "找不到牌桌：这个游戏窗口的布局与 Vantrel 不符";
+
+// The state's text, the first part of the hint; empty when the state needs no word. By
+// precedence: not attached says nothing yet; attached, the table not found for the whole wait;
+// then attached and the table not found yet; a found table says nothing.
+std::string HintStateText(const HintSight& sight);
 
 // "Vantrel" when no part has anything to say (the empty ones are left out), else "Vantrel：" and
 // the parts in order, joined by "；". When that is longer than the limit, the longest part is

@@ -114,8 +114,21 @@ TemplateChoice TfrmMain::ChooseStrip(Bitmap built_in) const {
 }
 
 std::wstring TfrmMain::TrayHint() const {
-  return Utf16(
-      ComposeTrayHint({strip_hint_part_, hotkey_taken_ ? kHotKeyTakenHint : std::string()}));
+  return Utf16(ComposeTrayHint(
+      {HintStateText(sight_), strip_hint_part_, hotkey_taken_ ? kHotKeyTakenHint : std::string()}));
+}
+
+void TfrmMain::UpdateSight() {
+  const HintSight now{Attached && OverlayForm != nullptr, lasting_.table.Sight()};
+  if (now == sight_) return;
+  sight_ = now;
+  TrayIcon.SetHint(TrayHint());
+  if (now.attached && now.table == TableSight::kNotFound &&
+      std::find(told_not_found_.begin(), told_not_found_.end(), table_window_) ==
+          told_not_found_.end()) {
+    told_not_found_.push_back(table_window_);
+    TrayIcon.ShowBalloon(L"找不到牌桌", L"这个游戏窗口的布局与 Vantrel 不符。", true);
+  }
 }
 
 void TfrmMain::TrayIconStartup(bool& ShowMainForm) {
@@ -149,6 +162,7 @@ void TfrmMain::pmExitClick() {
 void TfrmMain::tmrCheckGameWinTimer() {
   if (closing_) return;
   EnableTeach();
+  UpdateSight();
   if (FindGameWindow() != nullptr) {
     if (Attached) return;
     // A window that refused the strip is left alone; another with the caption may still take it.
@@ -323,6 +337,14 @@ void TfrmMain::AttachToGameWindow(HWND window) {
   } attaching(attaching_);
   capture_.ReleaseCaptureContext();
   capture_.Open(window);
+  // The table's place is the window's: another window, or a new one with a reused handle, shows
+  // its table wherever its own frame puts it.
+  WindowKey key{window, 0};
+  GetWindowThreadProcessId(window, &key.process);
+  if (!(key == table_window_)) {
+    lasting_.table = TablePlace();
+    table_window_ = key;
+  }
   // The overlay is made, placed and sized in the game's own pixels, and takes the game's
   // awareness as it is made.
   const InWindowDpiAwareness in_game = capture_.InGameAwareness();

@@ -34,6 +34,7 @@
 #include "resources/program_pictures.h"
 #include "shell/teaching_sheet.h"
 #include "shell/template_choice.h"
+#include "shell/tray_hint.h"
 #include "win32/frmInsert_P.h"
 #include "win32/frmTeach.h"
 #include "win32/win32_application.h"
@@ -187,6 +188,9 @@ class TfrmMain {
   bool Told(HWND window);
   void TableSaved(const SavedTablePicture& saved);
   std::wstring TrayHint() const;
+  // The hint's state from what the program knows now, the hint brought up to date when it
+  // changed, and the balloon for a table not found, once per window.
+  void UpdateSight();
 
   TApplication& application_;
   FormFolders folders_;
@@ -217,6 +221,18 @@ class TfrmMain {
   // of its calls waits) leaves the overlay and the capture context to it.
   bool attaching_ = false;
   std::vector<HWND> told_windows_;
+  // What the hint says of the game now.
+  HintSight sight_;
+  // The window the table's place in lasting_ is of: the same window of the same process keeps
+  // it at a new attachment, another starts unfound.
+  struct WindowKey {
+    HWND window = nullptr;
+    DWORD process = 0;
+    friend bool operator==(const WindowKey&, const WindowKey&) = default;
+  };
+  WindowKey table_window_;
+  // The windows whose table was not found that a balloon has told of.
+  std::vector<WindowKey> told_not_found_;
   HWND restore_asked_ = nullptr;
   ULONGLONG restore_asked_at_ = 0;
   std::unique_ptr<TfrmInsertType> OverlayForm;

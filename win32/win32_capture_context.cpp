@@ -20,6 +20,13 @@ void Win32CaptureContext::TakeGameRect() {
   // A failed call leaves the rectangle empty, so W is 0 and every read stays inside nothing.
   if (!GetWindowRect(GameWnd(), &r)) r = RECT{};
   GameRect = r;
+  // The frame, caption and any menu bar above and beside the client area: where a game paints
+  // its table from.
+  POINT client{0, 0};
+  client_origin_.reset();
+  if (r.right > r.left && ClientToScreen(GameWnd(), &client)) {
+    client_origin_ = Point{client.x - r.left, client.y - r.top};
+  }
 }
 
 Rect Win32CaptureContext::WholeWindow() const {
@@ -39,6 +46,7 @@ void Win32CaptureContext::ReleaseCaptureContext() {
   stamp_.Resize(0, 0);
   GameDC.Reset();
   game_context_ = nullptr;
+  client_origin_.reset();
 }
 
 Colour Win32CaptureContext::ReadPixel(int x, int y) {

@@ -39,6 +39,7 @@ class Win32CaptureContext final : public CaptureContext {
   // over GameDC. A context still open is released first. No result is examined.
   void Open(HWND window);
   // GameRect := GetWindowRect(GameWnd), once per attachment; W follows from it until the next.
+  // The client area's origin is taken with it (ClientToScreen against the outer rectangle).
   void TakeGameRect();
   // The window's whole outer rectangle at its size of this moment (it may have been resized
   // since the attachment), in window coordinates, measured in the game's awareness as every
@@ -55,6 +56,7 @@ class Win32CaptureContext final : public CaptureContext {
   Colour ReadPixel(int x, int y) override;
   void Stamp(const Bitmap& picture, Point at) override;
   int Width() const override { return GameRect.right - GameRect.left; }
+  std::optional<Point> ClientOrigin() const override { return client_origin_; }
 
   HWND GameWnd() const { return GameDC.Window(); }
   HDC GameDc() const { return GameDC.Get(); }
@@ -72,6 +74,8 @@ class Win32CaptureContext final : public CaptureContext {
   std::unique_ptr<DeviceCanvas> GameCanvas;
   // All 0 before the first attachment; kept as taken while the window moves or resizes.
   RECT GameRect{};
+  // Where the client area starts in GameRect, taken with it; none until then.
+  std::optional<Point> client_origin_;
   // The capture buffer, reused while region sizes repeat.
   DibSection capture_;
   DibSection stamp_;

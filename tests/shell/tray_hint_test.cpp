@@ -1,10 +1,19 @@
 // The tray hint from its parts: the plain name, the parts joined, and a hint too long for the tray
-// shortened in its longest part, whole characters only, to exactly the limit.
+// shortened in its longest part, whole characters only, to exactly the limit; and its state as the
+// program's events make it.
 #include "shell/tray_hint.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+
+#include "capture/still_image_context.h"
+#include "overlay/overlay_core.h"
+#include "resources/program_pictures.h"
+#include "resources/table_pictures.h"
+#include "simulator/game.h"
+#include "simulator/table_painter.h"
 
 namespace vantrel {
 namespace {
@@ -61,6 +70,52 @@ TEST(TrayHint, CharactersAreCountedAsTheTrayCountsThemAndNeverCutInHalf) {
       ASSERT_EQ(body.substr(i, unit.size()), unit);
     }
   }
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// The hint's state as the program's events make it: attached to a window whose table is not
+// found yet, repaints for the whole wait without it, then the bottom cards face up.
+TEST(TrayHintState, FollowsTheAttachmentAndTheSearchForTheTable) {
+  const ProgramPictures pictures = LoadProgramPictures();
+  const TemplateBank bank = BuildTemplateBank(pictures.imgTemplet);
+  const sim::TablePainter painter(LoadTablePictures());
+  LastingState lasting;
+  SteadyTime now{};
+  const auto state = [&](bool attached) {
+    return HintStateText({attached, lasting.table.Sight()});
+  };
+  EXPECT_EQ(state(false), "");
+  const sim::OtherFrame frame{31, 8};
+  StillImageContext context(painter.PaintWindowInFrame(sim::TableState{}, frame));
+  OverlayCore core(context, pictures, bank, lasting, 1280, [&] { return now; });
+  core.FormShow();
+  EXPECT_EQ(state(true), "已连接，等待发牌");
+  for (int s = 0; s < 180; s += 20) {
+    now = SteadyTime{} + std::chrono::seconds(s);
+    context.Show(painter.PaintWindowInFrame(sim::TableState{}, frame));
+    if (core.tmrWatchUpdateTimer()) core.tmrWatchCardTimer();
+    EXPECT_EQ(state(true), "已连接，等待发牌") << s;
+  }
+  now = SteadyTime{} + std::chrono::minutes(3);
+  context.Show(painter.PaintWindowInFrame(sim::TableState{}, frame));
+  if (core.tmrWatchUpdateTimer()) core.tmrWatchCardTimer();
+  EXPECT_EQ(state(true), "找不到牌桌：这个游戏窗口的布局与 Vantrel 不符");
+  EXPECT_EQ(ComposeTrayHint({state(true), "已学 54 张牌"}),
+            "Vantrel：找不到牌桌：这个游戏窗口的布局与 Vantrel 不符；已学 54 张牌");
+
+  for (const sim::Frame& f : sim::Game(2).NextDeal()) {
+    context.Show(painter.PaintWindowInFrame(f.table, frame));
+    if (core.tmrWatchUpdateTimer()) core.tmrWatchCardTimer();
+    if (f.table.BottomFaceUp()) break;
+  }
+  EXPECT_EQ(core.DealPart().DealState, kDealUnderWay);
+  EXPECT_EQ(state(true), "");
+  EXPECT_EQ(state(false), "");
 }
 
 }  // namespace
