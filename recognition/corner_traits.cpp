@@ -142,11 +142,13 @@ Pieces PiecesOf(const InkMap& map, int top, int bottom) {
       const int id = static_cast<int>(pieces.box.size());
       pieces.box.emplace_back();
       pieces.pixels.push_back(0);
-      std::vector<std::pair<int, int>> stack = {{x, y}};
+      // Each pixel is pushed once, when it joins the piece: the inside's size bounds the stack.
+      std::array<std::pair<int, int>, kCellWidth * kCellHeight> stack;
+      int depth = 0;
+      stack[depth++] = {x, y};
       pieces.of[y][x] = id;
-      while (!stack.empty()) {
-        const auto [px, py] = stack.back();
-        stack.pop_back();
+      while (depth > 0) {
+        const auto [px, py] = stack[--depth];
         pieces.box[id].Add(px, py);
         ++pieces.pixels[id];
         for (int dy = -1; dy <= 1; ++dy)
@@ -155,7 +157,7 @@ Pieces PiecesOf(const InkMap& map, int top, int bottom) {
             if (nx < kFirst || nx >= kCellWidth || ny < top || ny > bottom) continue;
             if (pieces.of[ny][nx] >= 0 || !Faint(map, nx, ny)) continue;
             pieces.of[ny][nx] = id;
-            stack.push_back({nx, ny});
+            stack[depth++] = {nx, ny};
           }
       }
     }
