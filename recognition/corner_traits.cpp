@@ -164,13 +164,19 @@ Pieces PiecesOf(const InkMap& map, int top, int bottom) {
   return pieces;
 }
 
-// The rank glyph's box: its pieces' boxes, specks left out (a speck beside the glyph is no part
-// of where it stands).
+// Whether a piece runs out of the corner at its right or bottom edge: the face's ink, a picture
+// or a centre pip cut off there, for the index stands clear of those edges.
+bool CutOff(const Box& piece) {
+  return piece.right == kCellWidth - 1 || piece.bottom == kCellHeight - 1;
+}
+
+// Where the rank glyph stands: its pieces' boxes, specks and the face's ink left out (neither is
+// part of the glyph, so neither says where its middle is).
 Box RankBox(const InkMap& map, int top, int bottom) {
   const Pieces pieces = PiecesOf(map, top, bottom);
   Box rank;
   for (std::size_t p = 0; p < pieces.box.size(); ++p)
-    if (pieces.pixels[p] >= kLeastShapePixels) rank.Add(pieces.box[p]);
+    if (pieces.pixels[p] >= kLeastShapePixels && !CutOff(pieces.box[p])) rank.Add(pieces.box[p]);
   return rank;
 }
 
@@ -262,14 +268,22 @@ CornerTraits ReadCornerTraits(const Bitmap& cell) {
   traits.colour = ColourOf(cell, map, face);
 
   // Bands: runs of rows with any ink. The rank is the first; the pip stands below it. A corner
-  // of one band (rank and pip touching) gives no parts: where one ends is not known.
+  // of one band (rank and pip touching) gives no parts: where one ends is not known. The face's
+  // ink cut off at the corner's edge makes no band, so that a picture's edge running past the
+  // row between rank and pip does not join the two.
+  const Pieces pieces = PiecesOf(map, kFirst, kCellHeight - 1);
+  std::vector<bool> cut_off(pieces.box.size());
+  for (std::size_t p = 0; p < pieces.box.size(); ++p) cut_off[p] = CutOff(pieces.box[p]);
   struct Band {
     int top, bottom;
   };
   std::vector<Band> bands;
   for (int y = kFirst; y < kCellHeight; ++y) {
     bool inked = false;
-    for (int x = kFirst; x < kCellWidth; ++x) inked = inked || Faint(map, x, y);
+    for (int x = kFirst; x < kCellWidth; ++x) {
+      const int p = pieces.of[y][x];
+      inked = inked || (p >= 0 && !cut_off[p]);
+    }
     if (!inked) continue;
     if (!bands.empty() && bands.back().bottom == y - 1) {
       bands.back().bottom = y;

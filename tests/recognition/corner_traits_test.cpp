@@ -63,27 +63,26 @@ TEST(CornerTraits, EverySuitCardOfTheArtsHasItsColourAndShapesSharedOnlyWithinIt
     }
 }
 
-// A bit of the face beside the pip is no part of it: the variant's corners read as the art's own,
-// save where the bit fills the row between rank and pip (the two then touch: no parts).
-TEST(CornerTraits, TheFaceBesideThePipLeavesThePipAsTheArtDrawsIt) {
+// A bit of the face beside the pip is no part of it: every corner of the variant reads as the
+// art's own, those whose bit runs past the row between rank and pip too.
+TEST(CornerTraits, TheFaceBesideThePipLeavesTheCornerAsTheArtDrawsIt) {
   for (const CardArt art : kCardArts) {
     SCOPED_TRACE(CardArtName(art));
     const TablePictures drawn = LoadTablePictures(art);
     const TablePictures varied = LoadTablePictures(art, ArtVariant::kFaceBesidePip);
-    int alike = 0, changed = 0;
+    int changed = 0, with_parts = 0;
     for (int k = 0; k < kCardCount; ++k) {
       const Bitmap corner = CornerOf(varied, k);
       changed += !(corner == CornerOf(drawn, k));
       const CornerTraits t = ReadCornerTraits(corner);
-      if (t.pip.Empty()) continue;
       const CornerTraits as_drawn = ReadCornerTraits(CornerOf(drawn, k));
       EXPECT_EQ(t.rank, as_drawn.rank) << k;
       EXPECT_EQ(t.pip, as_drawn.pip) << k;
       EXPECT_EQ(t.colour, as_drawn.colour) << k;
-      ++alike;
+      with_parts += !t.rank.Empty() && !t.pip.Empty();
     }
-    EXPECT_EQ(changed, 40);  // the positive control: the bits are there
-    EXPECT_GE(alike, 48);
+    EXPECT_EQ(changed, 40);  // the bits are there
+    EXPECT_GE(with_parts, 48);
   }
 }
 
@@ -249,6 +248,22 @@ TEST(CornerTraits, ThePipIsTheGlyphUnderTheRankWithWhatReachesIntoItsBox) {
         break;
     }
   }
+  // Ink running out at the corner's right edge is the face's, cut off there: it does not join
+  // rank and pip, which ink standing inside the corner in the same rows does.
+  Bitmap edge = Corner(kCream, kNavy, kNavy);
+  Block(edge, 17, 13, 3, 10, kNavy);
+  EXPECT_EQ(ReadCornerTraits(edge).rank, ReadCornerTraits(Corner(kCream, kNavy, kNavy)).rank);
+  EXPECT_EQ(ReadCornerTraits(edge).pip, clean);
+  Bitmap inside = Corner(kCream, kNavy, kNavy);
+  Block(inside, 15, 13, 3, 10, kNavy);
+  EXPECT_TRUE(ReadCornerTraits(inside).rank.Empty());
+  EXPECT_TRUE(ReadCornerTraits(inside).pip.Empty());
+  // A picture's frame down the whole right edge, past the rank too: in the rank's shape (its
+  // rows are the rank's), not in the pip's.
+  Bitmap frame = Corner(kCream, kNavy, kNavy);
+  Block(frame, kCellWidth - 1, 1, 1, kCellHeight - 1, kNavy);
+  EXPECT_FALSE(ReadCornerTraits(frame).rank.Empty());
+  EXPECT_EQ(ReadCornerTraits(frame).pip, clean);
   // A speck beside the rank glyph is in the rank's shape, not in where its middle is: the pip
   // under it is read as before.
   Bitmap speck = Corner(kCream, kNavy, kNavy);
