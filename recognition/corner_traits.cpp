@@ -200,6 +200,7 @@ Box RankBox(const InkMap& map, int top, int bottom) {
 // Here: the pip under a rank glyph standing in `rank`, in the rows from `below` down.
 PartMask PipUnderRank(const InkMap& map, const Box& rank, int below) {
   PartMask piece_of{};
+  if (rank.right < 0) return piece_of;  // no glyph in the rank's rows, only specks or the face's
   const Pieces pieces = PiecesOf(map, below, kCellHeight - 1);
   const auto& piece = pieces.of;
 

@@ -264,10 +264,15 @@ TEST(CornerTraits, ThePipIsTheGlyphUnderTheRankWithWhatReachesIntoItsBox) {
   Block(frame, kCellWidth - 1, 1, 1, kCellHeight - 1, kNavy);
   EXPECT_FALSE(ReadCornerTraits(frame).rank.Empty());
   EXPECT_EQ(ReadCornerTraits(frame).pip, clean);
+  // A rank glyph itself running out at the edge is taken for the face's: it makes no band, and
+  // the corner gives no parts.
+  const CornerTraits at_edge = ReadCornerTraits(Corner(kCream, kNavy, kNavy, 16, kCellWidth - 9));
+  EXPECT_TRUE(at_edge.rank.Empty());
+  EXPECT_TRUE(at_edge.pip.Empty());
   // A speck beside the rank glyph is in the rank's shape, not in where its middle is: the pip
   // under it is read as before.
   Bitmap speck = Corner(kCream, kNavy, kNavy);
-  Block(speck, kCellWidth - 1, 4, 1, 1, kNavy);
+  Block(speck, 18, 4, 1, 1, kNavy);
   const CornerTraits t = ReadCornerTraits(speck);
   EXPECT_NE(t.rank, ReadCornerTraits(Corner(kCream, kNavy, kNavy)).rank);
   EXPECT_EQ(t.pip, clean);
