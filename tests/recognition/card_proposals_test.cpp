@@ -1,7 +1,8 @@
 // Card proposals from the simulated game's own frames, the evidence a player's table gives over
 // its first deals: never a wrong name, under the client's habits the test sets (the order of the
 // hand and of the suits within a rank, the order of a pile) and with the art's glyphs and pips as
-// drawn or drawn apart; and the names as labels.txt writes them.
+// drawn, drawn apart or with a bit of the face beside the pip; and the names as labels.txt
+// writes them.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -142,6 +143,12 @@ Tally Check(const TableEvidence& table, const std::vector<Proposal>& proposals) 
   return t;
 }
 
+// A case's name by its art and the habit's tag.
+std::string ArtAndHabitName(const ::testing::TestParamInfo<std::tuple<CardArt, int>>& info) {
+  return std::string(CardArtName(std::get<0>(info.param))) + "_" +
+         kHabits[std::get<1>(info.param)].tag;
+}
+
 class ProposalsFromFrames : public ::testing::TestWithParam<std::tuple<CardArt, int>> {};
 
 TEST_P(ProposalsFromFrames, NoCornerIsNamedWronglyAndOneNamedCardOfEachColourNamesTheRest) {
@@ -177,10 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Habits, ProposalsFromFrames,
                          ::testing::Combine(::testing::Values(CardArt::kSecond, CardArt::kThird),
                                             ::testing::Range(0,
                                                              static_cast<int>(std::size(kHabits)))),
-                         [](const ::testing::TestParamInfo<std::tuple<CardArt, int>>& info) {
-                           return std::string(CardArtName(std::get<0>(info.param))) + "_" +
-                                  kHabits[std::get<1>(info.param)].tag;
-                         });
+                         ArtAndHabitName);
 
 // Corners as a real deck's show them, a bit of the face beside the pip at a place of its own on
 // each card (the arts' face-beside-pip variant): under every habit of the table on every seed,
@@ -222,10 +226,7 @@ std::vector<int> TableHabits() {
 INSTANTIATE_TEST_SUITE_P(Habits, ProposalsWithTheFaceBesideThePip,
                          ::testing::Combine(::testing::ValuesIn(kCardArts),
                                             ::testing::ValuesIn(TableHabits())),
-                         [](const ::testing::TestParamInfo<std::tuple<CardArt, int>>& info) {
-                           return std::string(CardArtName(std::get<0>(info.param))) + "_" +
-                                  kHabits[std::get<1>(info.param)].tag;
-                         });
+                         ArtAndHabitName);
 
 TEST(CardProposalsFromFrames, EveryFrameAsLearningSeesThemBacksIncludedNamesNoCornerWrongly) {
   const sim::TablePainter painter(LoadTablePictures(CardArt::kSecond));
