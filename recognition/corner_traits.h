@@ -28,7 +28,7 @@ struct CornerShape {
 struct CornerTraits {
   InkColour colour = InkColour::kUnclear;
   CornerShape rank;  // the topmost band of rows with ink
-  CornerShape pip;   // every band of ink below it
+  CornerShape pip;   // the glyph under it, without the ink beside it (see corner_traits.cpp)
 };
 
 // The traits of a 20 x 30 corner in its colours (pixel (0, 0) and the rest of the top row and

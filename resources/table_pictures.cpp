@@ -24,16 +24,21 @@ std::span<const std::uint8_t> CardsFile(CardArt art) {
 // face k, the top-left index in the upper row and the bottom-right one below it.
 std::span<const std::uint8_t> CornersFile(CardArt art, ArtVariant variant) {
   using namespace table_files;
-  const bool pips = variant == ArtVariant::kPipsApart;
   switch (art) {
     case CardArt::kSecond:
-      return pips ? corners_second_pips_apart_bmp() : corners_second_glyphs_apart_bmp();
+      return variant == ArtVariant::kPipsApart       ? corners_second_pips_apart_bmp()
+             : variant == ArtVariant::kFaceBesidePip ? corners_second_face_beside_pip_bmp()
+                                                     : corners_second_glyphs_apart_bmp();
     case CardArt::kThird:
-      return pips ? corners_third_pips_apart_bmp() : corners_third_glyphs_apart_bmp();
+      return variant == ArtVariant::kPipsApart       ? corners_third_pips_apart_bmp()
+             : variant == ArtVariant::kFaceBesidePip ? corners_third_face_beside_pip_bmp()
+                                                     : corners_third_glyphs_apart_bmp();
     case CardArt::kClassic:
       break;
   }
-  return pips ? corners_classic_pips_apart_bmp() : corners_classic_glyphs_apart_bmp();
+  return variant == ArtVariant::kPipsApart       ? corners_classic_pips_apart_bmp()
+         : variant == ArtVariant::kFaceBesidePip ? corners_classic_face_beside_pip_bmp()
+                                                 : corners_classic_glyphs_apart_bmp();
 }
 
 void PutCornerIndices(Bitmap& cards, const Bitmap& corners) {

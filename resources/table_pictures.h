@@ -26,10 +26,13 @@ inline constexpr int kCardHeight = 96;
 // taken for granted. Only the corner indices change: in kPipsApart the suit pip stands one row
 // lower beside every other rank (A, Q, 10, 8, 6, 4), so that one suit's pip is not in one place
 // beside every rank; in kGlyphsApart the ranks of red cards lose two pixels of ink, so that a
-// rank's glyph differs by a few pixels between red and black.
-enum class ArtVariant { kAsDrawn, kPipsApart, kGlyphsApart };
+// rank's glyph differs by a few pixels between red and black; in kFaceBesidePip a bit of the face
+// (a centre pip's edge beside the ranks 4 to 10, the court letter's beside J, Q, K) stands right
+// of the pip, at a place of its own on each card, so that the ink below a suit's rank differs
+// from card to card.
+enum class ArtVariant { kAsDrawn, kPipsApart, kGlyphsApart, kFaceBesidePip };
 inline constexpr ArtVariant kArtVariants[] = {ArtVariant::kAsDrawn, ArtVariant::kPipsApart,
-                                              ArtVariant::kGlyphsApart};
+                                              ArtVariant::kGlyphsApart, ArtVariant::kFaceBesidePip};
 
 // Where a face's two corner indices lie: the cell the row reader cuts top-left (kCellWidth x
 // kCellHeight of the recognition core), and the same rectangle turned by half a turn bottom-right.
@@ -63,11 +66,12 @@ constexpr const char* CardArtName(CardArt art) {
   return art == CardArt::kSecond ? "second" : art == CardArt::kThird ? "third" : "classic";
 }
 std::optional<CardArt> ParseCardArt(std::string_view name);
-// "as-drawn", "pips-apart", "glyphs-apart", as the variants' files are named.
+// "as-drawn", "pips-apart", "glyphs-apart", "face-beside-pip", as the variants' files are named.
 constexpr const char* ArtVariantName(ArtVariant variant) {
-  return variant == ArtVariant::kPipsApart     ? "pips-apart"
-         : variant == ArtVariant::kGlyphsApart ? "glyphs-apart"
-                                               : "as-drawn";
+  return variant == ArtVariant::kPipsApart       ? "pips-apart"
+         : variant == ArtVariant::kGlyphsApart   ? "glyphs-apart"
+         : variant == ArtVariant::kFaceBesidePip ? "face-beside-pip"
+                                                 : "as-drawn";
 }
 
 }  // namespace vantrel

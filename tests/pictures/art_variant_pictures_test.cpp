@@ -1,9 +1,11 @@
 // The variants of each art as compiled in: a variant changes the corner indices only, and only
 // as it says (the pip one row lower beside every other rank; two pixels of a red rank's ink
-// gone), and both indices of a face stay each other's half turn.
+// gone; a bit of the face right of the pip, apart from it), and both indices of a face stay each
+// other's half turn.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "recognition/poke_table.h"
@@ -56,6 +58,24 @@ bool PipLowered(int k) {
   return k >= 2 && (k - 2) / 4 % 2 == 1;
 }
 
+// The cards with a bit of their face beside the pip in kFaceBesidePip: the ranks 4 to 10, J, Q, K.
+bool FaceBesidePip(int k) {
+  if (k < 2) return false;
+  const std::string_view rank = PokeTable[k].name;
+  return rank != "A" && rank != "2" && rank != "3";
+}
+
+int ChangedCards(ArtVariant variant) {
+  switch (variant) {
+    case ArtVariant::kPipsApart:
+      return 24;
+    case ArtVariant::kFaceBesidePip:
+      return 40;
+    default:
+      return 27;
+  }
+}
+
 TEST_P(ArtVariants, OnlyTheCornerIndicesChange) {
   int changed_cards = 0;
   for (int k = 0; k <= kCardCount; ++k) {
@@ -69,7 +89,7 @@ TEST_P(ArtVariants, OnlyTheCornerIndicesChange) {
       }
     changed_cards += changed;
   }
-  EXPECT_EQ(changed_cards, Variant() == ArtVariant::kPipsApart ? 24 : 27);
+  EXPECT_EQ(changed_cards, ChangedCards(Variant()));
 }
 
 TEST_P(ArtVariants, TheBottomRightIndexIsTheTopLeftOneTurnedByHalfATurn) {
@@ -102,6 +122,18 @@ TEST_P(ArtVariants, TheIndexChangesAsTheVariantSays) {
     if (Variant() == ArtVariant::kGlyphsApart) {
       EXPECT_EQ(differ, Red(k) ? 2 : 0);
       EXPECT_EQ(differ_in_rank_rows, differ);
+    } else if (Variant() == ArtVariant::kFaceBesidePip) {
+      // Ink laid on the face in columns 17 to 19, rows 16 to 26, with column 16 face throughout:
+      // the bit stands apart from the pip, below the rank's rows.
+      EXPECT_EQ(differ > 0, FaceBesidePip(k));
+      const Colour face = Drawn(k, 1, 1);
+      for (int y = 0; y < kTopLeftIndex.Bottom; ++y)
+        for (int x = 0; x < kTopLeftIndex.Right; ++x) {
+          if (Varied(k, x, y) == Drawn(k, x, y)) continue;
+          EXPECT_TRUE(x >= 17 && y >= 16 && y <= 26) << x << "," << y;
+          EXPECT_EQ(Drawn(k, x, y), face) << x << "," << y;
+        }
+      for (int y = 16; y <= 26; ++y) EXPECT_EQ(Varied(k, 16, y), face) << y;
     } else if (!PipLowered(k)) {
       EXPECT_EQ(differ, 0);
     } else {
@@ -121,7 +153,8 @@ TEST_P(ArtVariants, TheIndexChangesAsTheVariantSays) {
 INSTANTIATE_TEST_SUITE_P(Arts, ArtVariants,
                          ::testing::Combine(::testing::ValuesIn(kCardArts),
                                             ::testing::Values(ArtVariant::kPipsApart,
-                                                              ArtVariant::kGlyphsApart)),
+                                                              ArtVariant::kGlyphsApart,
+                                                              ArtVariant::kFaceBesidePip)),
                          [](const ::testing::TestParamInfo<ArtAndVariant>& info) {
                            std::string name = std::string(CardArtName(std::get<0>(info.param))) +
                                               "_" + ArtVariantName(std::get<1>(info.param));
@@ -134,6 +167,7 @@ TEST(ArtVariantNames, NameEachVariant) {
   EXPECT_STREQ(ArtVariantName(ArtVariant::kAsDrawn), "as-drawn");
   EXPECT_STREQ(ArtVariantName(ArtVariant::kPipsApart), "pips-apart");
   EXPECT_STREQ(ArtVariantName(ArtVariant::kGlyphsApart), "glyphs-apart");
+  EXPECT_STREQ(ArtVariantName(ArtVariant::kFaceBesidePip), "face-beside-pip");
 }
 
 }  // namespace

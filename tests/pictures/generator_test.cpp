@@ -60,7 +60,7 @@ TEST_F(PicturesGenerator, DrawsTheSameBytesEveryRun) {
   ASSERT_EQ(Run(out_ / "a"), 0);
   ASSERT_EQ(Run(out_ / "b"), 0);
   const std::set<std::string> names = Pictures(out_ / "a");
-  EXPECT_EQ(names.size(), 27u);
+  EXPECT_EQ(names.size(), 30u);
   EXPECT_EQ(names, Pictures(out_ / "b"));
   for (const std::string& name : names)
     EXPECT_TRUE(Read(out_ / "a" / name) == Read(out_ / "b" / name)) << name;

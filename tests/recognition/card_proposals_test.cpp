@@ -1,7 +1,8 @@
 // Card proposals from the simulated game's own frames, the evidence a player's table gives over
 // its first deals: never a wrong name, under the client's habits the test sets (the order of the
 // hand and of the suits within a rank, the order of a pile) and with the art's glyphs and pips as
-// drawn or drawn apart; and the names as labels.txt writes them.
+// drawn, drawn apart or with a bit of the face beside the pip; and the names as labels.txt
+// writes them.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -32,17 +33,26 @@ bool IsRed(int card) {
 using CornerEdit = void (*)(Bitmap& cell, int card);
 
 // Every corner's glyph and pip a little its own: an ink speck beside the glyph placed by the
-// suit, beside the pip by the rank, so that no two corners share either.
+// suit, on the pip's edge by the rank (touching it, so that it is read as part of the pip), so
+// that no two corners share either.
 void SpeckEveryCorner(Bitmap& cell, int card) {
   if (card < 2) return;
   const auto lightness = [](Colour c) { return RedOf(c) + GreenOf(c) + BlueOf(c); };
-  Colour ink = cell.Pixel(kCellWidth - 2, 1);  // the face
+  const Colour face = cell.Pixel(kCellWidth - 2, 1);
+  Colour ink = face;
   for (int y = 1; y < kCellHeight; ++y)
     for (int x = 1; x < kCellWidth; ++x)
       if (lightness(cell.Pixel(x, y)) < lightness(ink)) ink = cell.Pixel(x, y);
   const int rank_position = (card - 2) / 4;
   cell.SetPixel(kCellWidth - 1, 4 + (card - 2) % 4, ink);
-  cell.SetPixel(1 + rank_position / 8, 18 + rank_position % 8, ink);
+  // Left of the pip's leftmost ink in its row (its darker half, not a faint rim) for the first
+  // eight ranks, right of its rightmost for the others.
+  const int y = 18 + rank_position % 8;
+  const bool left = rank_position < 8;
+  const auto inked = [&](Colour c) { return 2 * lightness(c) < lightness(face) + lightness(ink); };
+  int x = left ? 1 : kCellWidth - 1;
+  while (x > 0 && x < kCellWidth && !inked(cell.Pixel(x, y))) x += left ? 1 : -1;
+  cell.SetPixel(left ? x - 1 : x + 1, y, ink);
 }
 
 // The client's habits and the art's variants a test sets, beside the game's own.
@@ -133,6 +143,12 @@ Tally Check(const TableEvidence& table, const std::vector<Proposal>& proposals) 
   return t;
 }
 
+// A case's name by its art and the habit's tag.
+std::string ArtAndHabitName(const ::testing::TestParamInfo<std::tuple<CardArt, int>>& info) {
+  return std::string(CardArtName(std::get<0>(info.param))) + "_" +
+         kHabits[std::get<1>(info.param)].tag;
+}
+
 class ProposalsFromFrames : public ::testing::TestWithParam<std::tuple<CardArt, int>> {};
 
 TEST_P(ProposalsFromFrames, NoCornerIsNamedWronglyAndOneNamedCardOfEachColourNamesTheRest) {
@@ -168,10 +184,49 @@ INSTANTIATE_TEST_SUITE_P(Habits, ProposalsFromFrames,
                          ::testing::Combine(::testing::Values(CardArt::kSecond, CardArt::kThird),
                                             ::testing::Range(0,
                                                              static_cast<int>(std::size(kHabits)))),
-                         [](const ::testing::TestParamInfo<std::tuple<CardArt, int>>& info) {
-                           return std::string(CardArtName(std::get<0>(info.param))) + "_" +
-                                  kHabits[std::get<1>(info.param)].tag;
-                         });
+                         ArtAndHabitName);
+
+// Corners as a real deck's show them, a bit of the face beside the pip at a place of its own on
+// each card (the arts' face-beside-pip variant): under every habit of the table on every seed,
+// one card of each colour named still gives nearly every card, none wrongly.
+class ProposalsWithTheFaceBesideThePip : public ::testing::TestWithParam<std::tuple<CardArt, int>> {
+};
+
+TEST_P(ProposalsWithTheFaceBesideThePip, OneNamedCardOfEachColourNamesNearlyEveryCardNoneWrongly) {
+  const auto [art, which] = GetParam();
+  Habit habit = kHabits[which];
+  habit.variant = ArtVariant::kFaceBesidePip;
+  for (const std::uint64_t seed : kSeeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TableEvidence table = Evidence(art, seed, habit);
+    ASSERT_EQ(table.truth.size(), static_cast<std::size_t>(kCardCount));
+    const Tally before = Check(table, ProposeCards(table.evidence));
+    EXPECT_EQ(before.wrong, "");
+    EXPECT_GE(before.cards + before.ranks, 48);
+    NameOneOfEachColour(table);
+    const Tally after = Check(table, ProposeCards(table.evidence));
+    EXPECT_EQ(after.wrong, "");
+    EXPECT_GE(after.cards, 48);
+  }
+}
+
+// Each habit of the table kHabits sets once: the game's own, and every other that orders the
+// cards in its own way (the art's variant is this test's own, and the corners are left unedited).
+std::vector<int> TableHabits() {
+  const auto own = [](const sim::TableHabits& h) {
+    const sim::TableHabits game;
+    return h.hand == game.hand && h.suits == game.suits && h.piles == game.piles;
+  };
+  std::vector<int> which = {0};
+  for (int h = 1; h < static_cast<int>(std::size(kHabits)); ++h)
+    if (!kHabits[h].edit && !own(kHabits[h].habits)) which.push_back(h);
+  return which;
+}
+
+INSTANTIATE_TEST_SUITE_P(Habits, ProposalsWithTheFaceBesideThePip,
+                         ::testing::Combine(::testing::ValuesIn(kCardArts),
+                                            ::testing::ValuesIn(TableHabits())),
+                         ArtAndHabitName);
 
 TEST(CardProposalsFromFrames, EveryFrameAsLearningSeesThemBacksIncludedNamesNoCornerWrongly) {
   const sim::TablePainter painter(LoadTablePictures(CardArt::kSecond));

@@ -157,7 +157,8 @@ TEST_F(SimulatedDeals, TheDealCheckHoldsUnderEveryHabitAndArtVariant) {
   }
   std::size_t next_habits = 0;
   for (CardArt art : kCardArts)
-    for (ArtVariant variant : {ArtVariant::kPipsApart, ArtVariant::kGlyphsApart}) {
+    for (ArtVariant variant :
+         {ArtVariant::kPipsApart, ArtVariant::kGlyphsApart, ArtVariant::kFaceBesidePip}) {
       SCOPED_TRACE(std::string(CardArtName(art)) + " " + ArtVariantName(variant));
       const sim::TablePainter painter(LoadTablePictures(art, variant));
       const TemplateBank own = sim::CornerBank(painter.Pictures().cards);
@@ -173,7 +174,9 @@ TEST_F(SimulatedDeals, TheDealCheckHoldsUnderEveryHabitAndArtVariant) {
                  Rect{kCardWidth * k, 0, kCardWidth * k + kCellWidth, kCellHeight});
         missed += MatchCardCell(as_drawn, corner) == -1;
       }
-      EXPECT_EQ(missed, variant == ArtVariant::kPipsApart ? 24 : 27);
+      EXPECT_EQ(missed, variant == ArtVariant::kPipsApart       ? 24
+                        : variant == ArtVariant::kFaceBesidePip ? 40
+                                                                : 27);
     }
 }
 

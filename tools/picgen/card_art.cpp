@@ -16,6 +16,7 @@
 
 #include "recognition/poke_table.h"
 #include "resources/table_pictures.h"
+#include "tools/picgen/prng.h"
 
 namespace vantrel::picgen {
 namespace {
@@ -177,6 +178,43 @@ Coverage Pip(const Fonts& fonts, const CardLook& look, int size) {
   return fonts.sans.RenderFitting(std::u32string(1, look.pip), size, size, style);
 }
 
+// The face-beside-pip variant's bit of the face inside the corner, right of the corner's pip, as
+// a real deck's index shows the edge of its picture or of a centre pip: the left columns of a
+// centre pip (upright or turned) beside the ranks 4 to 10, whose pip layouts have a column near
+// the index, and of the court letter beside J, Q and K; nothing beside A, 2, 3 and the jokers,
+// whose middles stand clear. Its place, from a generator seeded by the art and the card: its top
+// row (below the rank, so that the rank keeps its own rows) and how many columns stand in the
+// corner. Always a column of face between it and the pip, and inside columns 17..19 and rows
+// 16..26 (rows 27 to 29 stay paper).
+void PaintFaceBesidePip(Bitmap& card, const Fonts& fonts, const ArtStyle& style, CardArt art,
+                        int index, const CardLook& look, const Ink& ink) {
+  if (look.joker) return;
+  const std::u32string& r = look.rank;
+  const bool court = r == U"K" || r == U"Q" || r == U"J";
+  if (!court && (r == U"A" || r == U"2" || r == U"3")) return;
+  Prng prng(1000 * (static_cast<std::uint64_t>(art) + 1) + index);
+  const Coverage upright = court ? style.court_font.RenderFitting(r, 26, 24) : Pip(fonts, look, 11);
+  const bool turned = prng.Below(2) == 1;  // as the card's lower half draws it
+  const int left = 17 + prng.Below(2);
+  const int top = 16 + prng.Below(4);
+  constexpr int kRight = 19, kBottom = 26;
+  const Coverage bit = turned ? Rotate180(upright) : upright;
+  const int height = std::min(bit.height, kBottom + 1 - top);
+  // The bit's part in the corner starts at its first inked column within the rows shown, so that
+  // a letter blank at its left there (the J's) still shows its edge.
+  int first = 0;
+  const auto inked = [&](int x) {
+    for (int y = 0; y < height; ++y)
+      if (bit.At(x, y)) return true;
+    return false;
+  };
+  while (first < bit.width && !inked(first)) ++first;
+  Coverage part(std::min(bit.width - first, kRight + 1 - left), height);
+  for (int y = 0; y < part.height; ++y)
+    for (int x = 0; x < part.width; ++x) part.At(x, y) = bit.At(first + x, y);
+  ink.Paint(card, part, left, top);
+}
+
 // Where the pips of the number cards stand, on a grid of three columns (0 left, 1 middle,
 // 2 right) and seven rows (0 top to 6 bottom). Pips below the middle row are upside down.
 const std::vector<std::pair<int, int>>& PipLayout(int value) {
@@ -254,13 +292,16 @@ Bitmap DrawFace(const Fonts& fonts, CardArt art, int index, ArtVariant variant, 
     for (int x = 1; x < W - 1; ++x) card.SetPixel(x, y, style.paper);
 
   // Corner index within columns 1..19 and rows 1..26: rank from row 3, pip below it. The
-  // variants: red ranks nicked; the pip one row lower beside every other rank.
+  // variants: red ranks nicked; the pip one row lower beside every other rank; a bit of the face
+  // beside the pip.
   Coverage rank = RankGlyph(fonts, style, look, 16, 12);
   if (variant == ArtVariant::kGlyphsApart && look.red) Nick(rank);
   ink.Paint(card, rank, 10 - rank.width / 2, 3);
   const Coverage pip = Pip(fonts, look, look.joker ? 11 : 10);
   const bool lower = variant == ArtVariant::kPipsApart && !look.joker && (index - 2) / 4 % 2 == 1;
   ink.Paint(card, pip, 10 - pip.width / 2, lower ? 17 : 16);
+  if (variant == ArtVariant::kFaceBesidePip)
+    PaintFaceBesidePip(card, fonts, style, art, index, look, ink);
 
   if (middle) DrawMiddle(card, fonts, style, look, ink);
 
