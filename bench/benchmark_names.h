@@ -16,6 +16,11 @@ inline constexpr char kTableReadStep[] = "TableReadStep3Piles";
 inline constexpr char kDrawUnseenRow[] = "DrawUnseenRowFull";
 inline constexpr char kPaintFrame[] = "PaintFrame";
 inline constexpr char kProposeCards64Deals[] = "ProposeCards64Deals";
+// A repaint's search for the table while it is unfound: a window of another frame whose bottom
+// cards lie face down (every offset tried, nothing found), and one where they have just turned
+// face up far from the first place tried (found after trying every offset before it).
+inline constexpr char kTableSearchNothing[] = "TableSearchFaceDown";
+inline constexpr char kTableSearchFinds[] = "TableSearchFindsFarOff";
 inline constexpr char kProposeCardsFirstDeal[] = "ProposeCardsFirstDealNamed";
 
 // The yardsticks: the template-matching baseline and plain copies of the pixels read.

@@ -27,6 +27,8 @@ constexpr Figure kFigures[] = {
     {kDrawUnseenRow, nullptr},
     {kPaintFrame, nullptr},
     {kProposeCards64Deals, nullptr},
+    {kTableSearchNothing, nullptr},
+    {kTableSearchFinds, nullptr},
     {kProposeCardsFirstDeal, nullptr},
 };
 

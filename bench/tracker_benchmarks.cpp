@@ -14,7 +14,9 @@
 #include "bench/benchmark_names.h"
 #include "bench/benchmarks.h"
 #include "bench/tracker_rig.h"
+#include "capture/still_image_context.h"
 #include "simulator/table_state.h"
+#include "tracking/table_search.h"
 
 namespace vantrel::bench {
 namespace {
@@ -62,6 +64,25 @@ void BenchDealStart(benchmark::State& state, const BenchWorld& world, TrackerRig
 }  // namespace
 
 void RegisterTrackerBenchmarks(BenchWorld& world) {
+  // The search over a Windows 10 window with a menu bar, from the layout's place: what a repaint
+  // costs while the table is unfound.
+  const sim::OtherFrame menu_bar{51, 8};
+  for (const auto& [name, face_up] :
+       {std::pair{kTableSearchNothing, false}, std::pair{kTableSearchFinds, true}}) {
+    benchmark::RegisterBenchmark(name, [&world, menu_bar, face_up](benchmark::State& state) {
+      sim::TableState table = world.deal_start_left;
+      if (!face_up) table.phase = sim::Phase::kBidding;
+      StillImageContext context(world.painter.PaintWindowInFrame(table, menu_bar));
+      const std::optional<Point> want =
+          face_up ? std::optional<Point>(menu_bar.TableOffset()) : std::nullopt;
+      if (FindTable(context, world.bank, {}) != want) {
+        state.SkipWithError("the search does not find what the window shows");
+        return;
+      }
+      for (auto _ : state) benchmark::DoNotOptimize(FindTable(context, world.bank, {}));
+    })->Unit(benchmark::kMicrosecond);
+  }
+
   for (const auto& [name, drawing] :
        {std::pair{kDealStartStep, TrackerRig::Drawing::kOnSurface},
         std::pair{kDealStartReading, TrackerRig::Drawing::kDropped}}) {

@@ -3,21 +3,28 @@
 // tracker per picture over the shared state.
 #include "bench/tracker_rig.h"
 
+#include "tracking/table_search.h"
+
 namespace vantrel::bench {
 
 TrackerRig::TrackerRig(const ProgramPictures& pictures, const TemplateBank& bank,
                        std::vector<Bitmap> frames, Drawing drawing)
     : draw_(drawing == Drawing::kOnSurface),
-      probes_(ComputeProbePoints(kGameWindowWidth, kOverlayTop, pictures.imgLogo.Width())),
+      table_(TableAt({}, kOverlayTop, pictures.imgLogo.Width())),
       surface_(1920, pictures.imgBG),
       renderer_(surface_, pictures.imgPokeBmp, memory_, deal_, lasting_) {
   surface_.ClearSurface(kGameWindowWidth);
   TrackerDrawing& requests = *this;
   for (Bitmap& frame : frames) {
     contexts_.push_back(std::make_unique<StillImageContext>(std::move(frame)));
-    trackers_.push_back(
-        std::make_unique<DealTracker>(*contexts_.back(), bank, deal_, lasting_, requests, probes_));
+    checks_.push_back(std::make_unique<BottomCardsCheck>(*contexts_.back(), table_));
+    trackers_.push_back(std::make_unique<DealTracker>(
+        *contexts_.back(), bank, deal_, lasting_, requests, table_, nullptr, checks_.back().get()));
   }
+}
+
+bool TrackerRig::BottomCardsCheck::BottomCardsInPlace() {
+  return BottomCardsAt(context_, table_.offset);
 }
 
 }  // namespace vantrel::bench

@@ -1,6 +1,7 @@
 // The deal tracker wired as the overlay wires it (overlay/overlay_core.h): a still image of the
 // game window as its capture context, the overlay's drawing surface and renderer behind its
-// drawing calls, probe points for a window as wide as the regions assume. Unlike the overlay, the
+// drawing calls, the table where the layout puts it, and each deal start's check that the bottom
+// cards lie there, as the overlay asks it. Unlike the overlay, the
 // rig holds several pictures of the window at once, each with its own capture context, and steps
 // on any of them with one tracker state, one surface and one renderer memory; and it lets a
 // benchmark put the deal state back to "no deal", so that deals can start again and again without
@@ -57,14 +58,27 @@ class TrackerRig final : private TrackerDrawing {
     if (draw_) surface_.ClearSurface(kGameWindowWidth);
   }
 
+  // The overlay's check before a deal start, on one picture.
+  class BottomCardsCheck final : public TableCheck {
+   public:
+    BottomCardsCheck(CaptureContext& context, const TableGeometry& table)
+        : context_(context), table_(table) {}
+    bool BottomCardsInPlace() override;
+
+   private:
+    CaptureContext& context_;
+    const TableGeometry& table_;
+  };
+
   bool draw_;
-  ProbePoints probes_;
+  TableGeometry table_;
   Surface surface_;
   OverlayTrackerState deal_;
   ProgramTrackerState lasting_;
   RendererMemory memory_;
   Renderer renderer_;
   std::vector<std::unique_ptr<StillImageContext>> contexts_;
+  std::vector<std::unique_ptr<BottomCardsCheck>> checks_;
   std::vector<std::unique_ptr<DealTracker>> trackers_;
 };
 

@@ -2,6 +2,8 @@
 // arguments.
 #include "tests/tools/tool_runner.h"
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -50,7 +52,8 @@ ToolResult RunTool(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   pid_t pid = 0;
   ToolResult result;
-  if (posix_spawn(&pid, VANTREL_TOOL, &actions, nullptr, argv.data(), environ) == 0) {
+  const int spawned = posix_spawn(&pid, VANTREL_TOOL, &actions, nullptr, argv.data(), environ);
+  if (spawned == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -58,6 +61,8 @@ ToolResult RunTool(const std::vector<std::string>& args) {
   posix_spawn_file_actions_destroy(&actions);
   result.out = Slurp(out);
   result.err = Slurp(err);
+  // A tool that never started says so where its errors would be.
+  if (spawned != 0) result.err += std::string("posix_spawn: ") + std::strerror(spawned) + "\n";
   return result;
 }
 
