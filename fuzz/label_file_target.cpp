@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "fuzz/fuzz_targets.h"
+#include "learning/label_file.h"
 #include "recognition/card_names.h"
-#include "recognition/label_file.h"
 #include "recognition/poke_table.h"
 
 namespace vantrel::fuzz {

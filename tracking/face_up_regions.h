@@ -3,7 +3,7 @@
 // to 17 in the first picture, and the three bottom cards as one row.
 #pragma once
 
-#include "recognition/corner_collection.h"
+#include "learning/corner_collection.h"
 #include "tracking/table_geometry.h"
 
 namespace vantrel {
@@ -11,13 +11,13 @@ namespace vantrel {
 inline constexpr int kBottomRowGroup = 0;
 
 inline constexpr NamedRegion kFaceUpRegions[] = {
-    {"OwnHandRect", OwnHandRect, RegionKind::kOwnHand},
+    {"OwnHandRect", OwnHandRect, RowKind::kOwnHand},
     {"LeftPlayRect", LeftPlayRect},
     {"RightPlayRect", RightPlayRect},
     {"OwnPlayRect", OwnPlayRect},
-    {"BottomRect1", BottomRect1, RegionKind::kBottom, kBottomRowGroup},
-    {"BottomRect2", BottomRect2, RegionKind::kBottom, kBottomRowGroup},
-    {"BottomRect3", BottomRect3, RegionKind::kBottom, kBottomRowGroup},
+    {"BottomRect1", BottomRect1, RowKind::kBottom, kBottomRowGroup},
+    {"BottomRect2", BottomRect2, RowKind::kBottom, kBottomRowGroup},
+    {"BottomRect3", BottomRect3, RowKind::kBottom, kBottomRowGroup},
 };
 
 }  // namespace vantrel

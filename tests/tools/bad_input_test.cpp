@@ -368,7 +368,7 @@ TEST_F(BadInput, LearnRefusesLabelsAndHandsThatCannotServeByTheirLine) {
                    folder});
   cases.push_back({{"learn", "--out", out, "--templates", strip, frame},
                    strip,
-                   "not a usable template strip: 大小为 1000×30，应为 1080×30",
+                   "not a usable template strip: its size is 1000x30, not 1080x30",
                    folder});
   Check(cases);
 }

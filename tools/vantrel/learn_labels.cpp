@@ -7,10 +7,8 @@
 #include <iterator>
 
 #include "graphics/path_text.h"
+#include "learning/label_file.h"
 #include "recognition/card_names.h"
-#include "recognition/card_proposals.h"
-#include "recognition/display_order.h"
-#include "recognition/label_file.h"
 #include "tools/vantrel/command_line.h"
 
 namespace vantrel::cli {
@@ -34,13 +32,6 @@ std::vector<std::string> SplitNames(const std::string& names) {
     }
   }
   return out;
-}
-
-bool SameRank(const std::string& rank_alone, int card) {
-  const std::string rank = ProposalName({-1, RankNameOf(card)});
-  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-  return std::equal(rank.begin(), rank.end(), rank_alone.begin(), rank_alone.end(),
-                    [&](char a, char b) { return upper(a) == upper(b); });
 }
 
 LabelsRead ReadLabelsFile(const std::string& path) {
@@ -67,7 +58,8 @@ std::vector<GivenLabel> HandLabels(const CornerCollection& corners, std::size_t 
                                    const std::string& path, const std::string& names) {
   const std::vector<std::string> parts = SplitNames(names);
   const auto row = corners.RowIn(picture, "OwnHandRect");
-  const std::size_t shown = row ? corners.Rows()[*row].corners.size() : 0;
+  const std::vector<int> hand = row ? corners.Rows()[*row].corners : std::vector<int>();
+  const std::size_t shown = hand.size();
   if (parts.size() != shown) {
     throw InputError(path + ": --hand gives " + std::to_string(parts.size()) +
                      " names, but the own hand shows " + std::to_string(shown) +
@@ -81,8 +73,10 @@ std::vector<GivenLabel> HandLabels(const CornerCollection& corners, std::size_t 
       throw InputError(path + ": --hand: unknown card name '" + parts[i] +
                        "' (vantrel learn --help lists them)");
     }
+    // A corner left out past the collection's bound cannot be named.
+    if (hand[i] < 0) continue;
     labels.push_back({{},
-                      corners.Rows()[*row].corners[i],
+                      static_cast<std::size_t>(hand[i]),
                       card,
                       parts[i],
                       path + ": --hand card " + std::to_string(i + 1)});

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "capture/still_image_context.h"
+#include "learning/corner_collection.h"
+#include "learning/corner_resolution.h"
+#include "learning/label_file.h"
+#include "learning/learned_strip.h"
 #include "recognition/card_names.h"
 #include "recognition/card_row_reader.h"
-#include "recognition/corner_collection.h"
-#include "recognition/corner_resolution.h"
-#include "recognition/label_file.h"
 #include "recognition/template_strip.h"
+#include "tests/shell/strip_fault.h"
 
 namespace vantrel {
 namespace {
@@ -78,7 +80,7 @@ std::vector<std::string> ReadRow(const std::vector<const Bitmap*>& corners,
 TEST(ColourRule, TellsCornersOfOneShapeApartByColourAndNothingElse) {
   const std::vector<const Bitmap*> row = {&kBlackJoker, &kRedJoker, &kBlueJoker, &kSeven};
   const Bitmap strip = Strip({{0, &kBlackJoker}, {1, &kRedJoker}});
-  ASSERT_EQ(TemplateStripFault(strip), "");
+  ASSERT_EQ(testing::StripFault(strip), "");
   const TemplateBank learned = BuildLearnedBank(strip);
   EXPECT_TRUE(learned.ColourRule);
   // Each joker is its own card; the blue one, of their shape but learned as neither, is none.
@@ -139,7 +141,7 @@ TEST(LearnedStripCheck, LearnedCellsDifferByTheirTwoFingerprints) {
       {"black and white, one shape", Strip({{0, &kBlackJoker}, {1, &kBlackJoker}}),
        "大王 与 小王 的牌角相同"},
   };
-  for (const auto& c : cases) EXPECT_EQ(TemplateStripFault(c.strip), c.fault) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(testing::StripFault(c.strip), c.fault) << c.what;
 }
 
 // A picture with an own hand of the two jokers and two sevens, and the three bottom cards face
@@ -155,10 +157,10 @@ class Collected : public ::testing::Test {
   }
 
   static constexpr NamedRegion kRegions[] = {
-      {"OwnHandRect", {0, 0, 300, 130}, RegionKind::kOwnHand},
-      {"BottomRect1", {0, 150, 95, 270}, RegionKind::kBottom, 0},
-      {"BottomRect2", {100, 150, 195, 270}, RegionKind::kBottom, 0},
-      {"BottomRect3", {200, 150, 295, 270}, RegionKind::kBottom, 0},
+      {"OwnHandRect", {0, 0, 300, 130}, RowKind::kOwnHand},
+      {"BottomRect1", {0, 150, 95, 270}, RowKind::kBottom, 0},
+      {"BottomRect2", {100, 150, 195, 270}, RowKind::kBottom, 0},
+      {"BottomRect3", {200, 150, 295, 270}, RowKind::kBottom, 0},
   };
   CornerCollection corners_;
 };
@@ -166,26 +168,25 @@ class Collected : public ::testing::Test {
 TEST_F(Collected, CornersKeepTheirColoursAndEveryPlaceTheyStood) {
   ASSERT_EQ(corners_.Corners().size(), 4u);  // black joker, red joker, seven, back
   const auto& c = corners_.Corners();
-  EXPECT_EQ(c[0].colour, kBlackJoker);
+  EXPECT_EQ(c[0].cell, kBlackJoker);
   EXPECT_EQ(c[1].colour_fingerprint, GetColourFingerprint(kRedJoker));
-  EXPECT_EQ(c[0].two_colour_fingerprint, c[1].two_colour_fingerprint);
+  EXPECT_EQ(c[0].fingerprint, c[1].fingerprint);
   EXPECT_TRUE(corners_.SharesShape(0));
   EXPECT_FALSE(corners_.SharesShape(2));
-  EXPECT_EQ(corners_.Named({c[0].two_colour_fingerprint, std::nullopt}),
-            (std::vector<std::size_t>{0, 1}));
-  EXPECT_EQ(corners_.Named({c[0].two_colour_fingerprint, c[1].colour_fingerprint}),
+  EXPECT_EQ(corners_.Named({c[0].fingerprint, std::nullopt}), (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(corners_.Named({c[0].fingerprint, c[1].colour_fingerprint}),
             (std::vector<std::size_t>{1}));
   // Two rows: the hand, and the three bottom regions as one.
   ASSERT_EQ(corners_.Rows().size(), 2u);
-  EXPECT_EQ(corners_.Rows()[0].corners, (std::vector<std::size_t>{0, 1, 2, 2}));
-  EXPECT_EQ(corners_.Rows()[1].corners, (std::vector<std::size_t>{3, 3, 3}));
-  EXPECT_EQ(corners_.Where(c[2].seen[1]), "table.png OwnHandRect card 4");
-  EXPECT_EQ(corners_.Where(c[3].seen[2]), "table.png BottomRect3 card 1");
+  EXPECT_EQ(corners_.Rows()[0].corners, (std::vector<int>{0, 1, 2, 2}));
+  EXPECT_EQ(corners_.Rows()[1].corners, (std::vector<int>{3, 3, 3}));
+  EXPECT_EQ(corners_.Where(corners_.Sightings(2)[1]), "table.png OwnHandRect card 4");
+  EXPECT_EQ(corners_.Where(corners_.Sightings(3)[2]), "table.png BottomRect3 card 1");
   // The seven and the back stand twice in one row; the jokers do not.
-  EXPECT_FALSE(corners_.RowWithTwice(0));
-  EXPECT_FALSE(corners_.RowWithTwice(1));
-  EXPECT_EQ(corners_.RowWithTwice(2), 0u);
-  EXPECT_EQ(corners_.RowWithTwice(3), 1u);
+  EXPECT_FALSE(corners_.RowsWithTwice()[0]);
+  EXPECT_FALSE(corners_.RowsWithTwice()[1]);
+  EXPECT_EQ(corners_.RowsWithTwice()[2], 0u);
+  EXPECT_EQ(corners_.RowsWithTwice()[3], 1u);
   const SeenPicture& picture = corners_.Pictures()[0];
   EXPECT_EQ(picture.corners_found, 7u);
   EXPECT_EQ(picture.corners_without_white, 0u);
@@ -203,10 +204,10 @@ GivenLabel Given(CornerKey key, std::optional<std::size_t> corner, int card) {
 
 TEST_F(Collected, LabelsNeverMakeOneCellStandForCardsThePicturesShowToDiffer) {
   const auto& c = corners_.Corners();
-  const CornerKey black{c[0].two_colour_fingerprint, c[0].colour_fingerprint};
-  const CornerKey red{c[1].two_colour_fingerprint, c[1].colour_fingerprint};
-  const CornerKey shape{c[0].two_colour_fingerprint, std::nullopt};
-  const CornerKey seven{c[2].two_colour_fingerprint, std::nullopt};
+  const CornerKey black{c[0].fingerprint, c[0].colour_fingerprint};
+  const CornerKey red{c[1].fingerprint, c[1].colour_fingerprint};
+  const CornerKey shape{c[0].fingerprint, std::nullopt};
+  const CornerKey seven{c[2].fingerprint, std::nullopt};
   const CornerKey elsewhere{0x12345678, std::nullopt};
   const TemplateBank none = BuildTemplateBank(Bitmap(kStripWidth, kStripHeight, kWhite));
   using Kind = LabelProblem::Kind;
@@ -243,8 +244,8 @@ TEST_F(Collected, LabelsNeverMakeOneCellStandForCardsThePicturesShowToDiffer) {
 
   // The strip of the jokers labelled reads the hand as labelled.
   const Resolution jokers = ResolveCorners(corners_, cases[0].labels, none);
-  const Bitmap strip = BuildLearnedStrip(corners_, jokers.card);
-  EXPECT_EQ(TemplateStripFault(strip), "");
+  const Bitmap strip = MakeLearnedStrip(corners_.Corners(), jokers.card, Bitmap());
+  EXPECT_EQ(testing::StripFault(strip), "");
   EXPECT_EQ(ReadRow({&kRedJoker, &kBlackJoker, &kSeven}, BuildLearnedBank(strip)),
             (std::vector<std::string>{"01", "00", "-1"}));
 }
@@ -265,8 +266,7 @@ TEST_F(Collected, TheBanksOwnLookUpNamesCornersItKnows) {
   ASSERT_EQ(by_shape.bank_doubts.size(), 1u);
   EXPECT_EQ(by_shape.bank_doubts[0].second, (std::vector<std::size_t>{0, 1}));
   // A label wins over the bank, and the bank does not give that card to another corner.
-  const CornerKey red{corners_.Corners()[1].two_colour_fingerprint,
-                      corners_.Corners()[1].colour_fingerprint};
+  const CornerKey red{corners_.Corners()[1].fingerprint, corners_.Corners()[1].colour_fingerprint};
   const Resolution labelled =
       ResolveCorners(corners_, {Given(red, {}, 0)}, BuildLearnedBank(Strip({{0, &kBlackJoker}})));
   EXPECT_EQ(labelled.card, (std::vector<int>{-1, 0, -1, -1}));
