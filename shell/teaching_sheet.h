@@ -1,5 +1,5 @@
 // What the teaching window holds: the corners of the player's card art collected while playing,
-// each with the name the evidence proposes (recognition/card_proposals.h), the player's own
+// each with the name the evidence proposes (learning/card_proposals.h), the player's own
 // choices over them, the corners the window asks the player to name because the suits need them,
 // the line that tells the player what to do next, and the learned strip a save writes. Texts are
 // UTF-8 Chinese, for the window to show.

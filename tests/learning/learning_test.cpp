@@ -148,12 +148,14 @@ TEST(LearnedStripCheck, LearnedCellsDifferByTheirTwoFingerprints) {
 // down, each read in its own region as one row.
 class Collected : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { AddTable(corners_); }
+
+  static void AddTable(CornerCollection& corners) {
     Bitmap table(400, 300, kFelt);
     PutRow(table, 10, 15, {&kBlackJoker, &kRedJoker, &kSeven, &kSeven});
     for (int i = 0; i < 3; ++i) PutRow(table, 10 + 100 * i, 160, {&kBack});
     StillImageContext context(table);
-    corners_.Add("table.png", context, kRegions);
+    corners.Add("table.png", context, kRegions);
   }
 
   static constexpr NamedRegion kRegions[] = {
@@ -191,6 +193,32 @@ TEST_F(Collected, CornersKeepTheirColoursAndEveryPlaceTheyStood) {
   EXPECT_EQ(picture.corners_found, 7u);
   EXPECT_EQ(picture.corners_without_white, 0u);
   EXPECT_TRUE(picture.black_in_regions);
+}
+
+// Past the bound, a picture's corners that are new stand in their rows as not collected and are
+// counted; one that still fits is kept, with its place. The fixture's own collection, not full,
+// keeps all four (above).
+TEST_F(Collected, PastTheBoundNewCornersStandAsNotCollectedAndAreCounted) {
+  CornerCollection full;
+  for (std::uint32_t n = 1; n < CornerCollection::kMaxCorners; ++n) {
+    UnknownCorners one;
+    one.positions = {0};
+    one.corners = {{Bitmap(kCellWidth, kCellHeight, kWhite), n, n * 7 + 1}};
+    full.AddRow(RowKind::kPile, 1, one);
+  }
+  ASSERT_EQ(full.CornerCount(), CornerCollection::kMaxCorners - 1);
+  AddTable(full);
+
+  EXPECT_EQ(full.CornerCount(), CornerCollection::kMaxCorners);
+  const int joker = static_cast<int>(CornerCollection::kMaxCorners) - 1;
+  EXPECT_EQ(full.Corners()[joker].cell, kBlackJoker);
+  const std::size_t hand = *full.RowIn(0, "OwnHandRect");
+  EXPECT_EQ(full.Rows()[hand].corners, (std::vector<int>{joker, -1, -1, -1}));
+  EXPECT_EQ(full.Rows()[hand + 1].corners, (std::vector<int>{-1, -1, -1}));
+  EXPECT_EQ(full.Where(full.Sightings(joker)[0]), "table.png OwnHandRect card 1");
+  EXPECT_EQ(full.Pictures()[0].corners_found, 7u);
+  EXPECT_EQ(full.Pictures()[0].corners_not_kept, 6u);
+  EXPECT_EQ(corners_.Pictures()[0].corners_not_kept, 0u);
 }
 
 // A label as the player gives it, by its corner's key or its place; what it says is not read here.

@@ -1,4 +1,4 @@
-// The labels a player gives `vantrel learn`: labels.txt as filled in (recognition/label_file.h
+// The labels a player gives `vantrel learn`: labels.txt as filled in (learning/label_file.h
 // reads it) and the names of --hand, both turned into the labels corner resolution takes.
 #pragma once
 
