@@ -109,17 +109,13 @@ LabelFile ParseLabelFile(std::string_view text) {
     if (counter.empty()) continue;  // a blank line, or a note of the player's own
     ReadLabel read{number, {}, label, -1};
     if (!IsNumber(counter) || !ParseKey(key_text, read.key) || label.empty() || (words >> extra)) {
-      file.fault_line = number;
-      file.fault =
-          "not a line of the form 'NUMBER FINGERPRINT LABEL # WHERE', the fingerprint 8 hex "
-          "digits, or two such joined by '/'";
+      file.fault = LabelFileFault{LabelFileFault::Kind::kNotALine, number, {}};
       return file;
     }
     if (label != "??" && !IsRankAlone(label)) {
       read.card = ParseCardName(AcceptedName(label));
       if (read.card < 0) {
-        file.fault_line = number;
-        file.fault = "unknown card name '" + label + "' (vantrel learn --help lists them)";
+        file.fault = LabelFileFault{LabelFileFault::Kind::kUnknownName, number, label};
         return file;
       }
     }

@@ -50,12 +50,21 @@ struct ReadLabel {
   int card = -1;
 };
 
+// Why a labels file cannot be read from a line on; the tool words it.
+struct LabelFileFault {
+  enum class Kind {
+    kNotALine,     // not of the form "NUMBER FINGERPRINT LABEL # WHERE"
+    kUnknownName,  // LABEL is no card's code or name
+  };
+  Kind kind;
+  int line = 0;       // from 1
+  std::string label;  // kUnknownName: the label as written
+};
+
 struct LabelFile {
-  std::vector<ReadLabel> labels;  // every line with a label or "??", in file order
-  // When set, the file cannot be read from that line on: `fault_line` (from 1) and what is wrong
-  // there, in a few English words.
-  std::optional<int> fault_line;
-  std::string fault;
+  std::vector<ReadLabel>
+      labels;  // every line with a label or "??", in file order, before any fault
+  std::optional<LabelFileFault> fault;
 };
 
 // Reads the text of a labels file as a player may leave it: blank lines and lines without a

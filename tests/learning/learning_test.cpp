@@ -310,33 +310,38 @@ TEST(LabelFile, ReadsWhatItWritesAndWhatPlayersLeave) {
             "1 10643fb3 ?? # a.png OwnHandRect card 1\n"
             "2 ed9ee5de/0a1b2c3d BJ # a.png OwnHandRect card 2\n");
   const LabelFile read = ParseLabelFile(text);
-  ASSERT_FALSE(read.fault_line);
+  ASSERT_FALSE(read.fault);
   ASSERT_EQ(read.labels.size(), 2u);
   EXPECT_EQ(read.labels[0].card, -1);
   EXPECT_EQ(read.labels[1].key, lines[1].key);
   EXPECT_EQ(read.labels[1].card, 0);
 
+  // The fault's words are the tool's (tests/tools/bad_input_test.cpp): here its kind and name.
+  using Kind = LabelFileFault::Kind;
   const struct {
     std::string text;
     int labels;      // read before any fault
     int fault_line;  // 0: none
-    std::string fault;
+    Kind fault;
+    std::string name;  // the unknown name
   } cases[] = {
       {"\xEF\xBB\xBF"
        "1 10643FB3 小王 # old\r\n\r\n# mine\n2 ED9EE5DE/0A1B2C3D 10h",
-       2, 0, ""},
-      {"1 10643fb3 AS\n2 ed9ee5de/ KS\n", 1, 2, "not a line of the form"},
-      {"1 10643fb3 AS\n2 ed9ee5de/0a1b2c3d/00000000 KS\n", 1, 2, "not a line of the form"},
-      {"1 10643fb3\n", 0, 1, "not a line of the form"},
-      {"1 10643fb3 AS extra\n", 0, 1, "not a line of the form"},
-      {"x 10643fb3 AS\n", 0, 1, "not a line of the form"},
-      {"1 10643fb3 11S\n", 0, 1, "unknown card name '11S'"},
+       2, 0, Kind::kNotALine, ""},
+      {"1 10643fb3 AS\n2 ed9ee5de/ KS\n", 1, 2, Kind::kNotALine, ""},
+      {"1 10643fb3 AS\n2 ed9ee5de/0a1b2c3d/00000000 KS\n", 1, 2, Kind::kNotALine, ""},
+      {"1 10643fb3\n", 0, 1, Kind::kNotALine, ""},
+      {"1 10643fb3 AS extra\n", 0, 1, Kind::kNotALine, ""},
+      {"x 10643fb3 AS\n", 0, 1, Kind::kNotALine, ""},
+      {"1 10643fb3 11S\n", 0, 1, Kind::kUnknownName, "11S"},
   };
   for (const auto& c : cases) {
     const LabelFile f = ParseLabelFile(c.text);
     EXPECT_EQ(static_cast<int>(f.labels.size()), c.labels) << c.text;
-    EXPECT_EQ(f.fault_line.value_or(0), c.fault_line) << c.text;
-    EXPECT_NE(f.fault.find(c.fault), std::string::npos) << c.text;
+    EXPECT_EQ(f.fault ? f.fault->line : 0, c.fault_line) << c.text;
+    if (!f.fault || !c.fault_line) continue;
+    EXPECT_EQ(f.fault->kind, c.fault) << c.text;
+    EXPECT_EQ(f.fault->label, c.name) << c.text;
   }
 }
 

@@ -12,6 +12,13 @@
 #include "tools/vantrel/command_line.h"
 
 namespace vantrel::cli {
+namespace {
+
+std::string UnknownNameText(const std::string& name) {
+  return "unknown card name '" + name + "' (vantrel learn --help lists them)";
+}
+
+}  // namespace
 
 std::vector<std::string> SplitNames(const std::string& names) {
   // A Chinese keyboard's commas, full-width and enumeration, separate as well.
@@ -40,8 +47,16 @@ LabelsRead ReadLabelsFile(const std::string& path) {
   const std::string text{std::istreambuf_iterator<char>(in), {}};
   if (in.bad()) throw InputError(path + ": cannot be read");
   const LabelFile file = ParseLabelFile(text);
-  if (file.fault_line) {
-    throw InputError(path + ":" + std::to_string(*file.fault_line) + ": " + file.fault);
+  if (file.fault) {
+    const std::string where = path + ":" + std::to_string(file.fault->line) + ": ";
+    switch (file.fault->kind) {
+      case LabelFileFault::Kind::kNotALine:
+        throw InputError(where +
+                         "not a line of the form 'NUMBER FINGERPRINT LABEL # WHERE', the "
+                         "fingerprint 8 hex digits, or two such joined by '/'");
+      case LabelFileFault::Kind::kUnknownName:
+        throw InputError(where + UnknownNameText(file.fault->label));
+    }
   }
   LabelsRead read;
   for (const ReadLabel& line : file.labels) {
@@ -69,10 +84,7 @@ std::vector<GivenLabel> HandLabels(const CornerCollection& corners, std::size_t 
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (parts[i] == "??") continue;
     const int card = ParseCardName(parts[i]);
-    if (card < 0) {
-      throw InputError(path + ": --hand: unknown card name '" + parts[i] +
-                       "' (vantrel learn --help lists them)");
-    }
+    if (card < 0) throw InputError(path + ": --hand: " + UnknownNameText(parts[i]));
     // A corner left out past the collection's bound cannot be named.
     if (hand[i] < 0) continue;
     labels.push_back({{},
