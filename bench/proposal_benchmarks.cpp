@@ -10,8 +10,8 @@
 #include "bench/benchmark_names.h"
 #include "bench/benchmarks.h"
 #include "capture/still_image_context.h"
-#include "recognition/card_proposals.h"
-#include "recognition/proposal_evidence.h"
+#include "learning/card_proposals.h"
+#include "learning/corner_collection.h"
 #include "resources/table_pictures.h"
 #include "simulator/game.h"
 #include "tracking/face_up_regions.h"
@@ -49,7 +49,7 @@ Collected Collect(int deals, bool name_colours) {
           break;
         }
   }
-  Collected out{CollectedEvidence(collection, named), 0};
+  Collected out{collection.Evidence(named), 0};
   out.named = static_cast<int>(out.evidence.named.size());
   return out;
 }

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "fuzz/fuzz_targets.h"
+#include "learning/label_file.h"
 #include "recognition/card_names.h"
-#include "recognition/label_file.h"
 #include "recognition/poke_table.h"
 
 namespace vantrel::fuzz {
@@ -28,11 +28,9 @@ void FuzzLabelFile(Input data) {
     last = label.line;
     lines.push_back({label.line, label.key, label.label, "note"});
   }
-  if (file.fault_line) {
-    FuzzCheck(*file.fault_line > last && !file.fault.empty(), "a fault before a line read");
-  }
+  if (file.fault) FuzzCheck(file.fault->line > last, "a fault before a line read");
   const LabelFile again = ParseLabelFile(FormatLabels(lines));
-  FuzzCheck(!again.fault_line, "labels written out again do not read");
+  FuzzCheck(!again.fault, "labels written out again do not read");
   FuzzCheck(again.labels.size() == file.labels.size(), "labels lost when written out again");
   for (std::size_t i = 0; i < again.labels.size(); ++i) {
     FuzzCheck(

@@ -11,7 +11,7 @@ function(vantrel_add_fuzz_targets name)
     ${dir}/label_file_target.cpp)
   target_link_libraries(${name} PUBLIC
     vantrel_still_shell vantrel_simulator vantrel_program_pictures vantrel_table_pictures
-    vantrel_recognition vantrel_capture vantrel_graphics)
+    vantrel_learning vantrel_recognition vantrel_capture vantrel_graphics)
   if(NOT WIN32)
     target_sources(${name} PRIVATE ${dir}/png_reader_target.cpp)
     target_link_libraries(${name} PUBLIC vantrel_image_files)

@@ -21,10 +21,10 @@
 #include <functional>
 #include "capture/capture_context.h"
 #include "graphics/bitmap.h"
+#include "learning/corner_collection.h"
 #include "overlay/renderer.h"
 #include "overlay/surface.h"
 #include "recognition/fingerprint.h"
-#include "recognition/unknown_corner_collector.h"
 #include "resources/program_pictures.h"
 
 #include "tracking/deal_tracker.h"
@@ -39,7 +39,7 @@ struct LastingState {
   ProgramTrackerState tracker;
   RendererMemory renderer;
   // The corners of the player's card art that the bank does not know, to be learned.
-  UnknownCornerCollector corners;
+  CornerCollection corners;
   // Where the attached window shows its table. The attachment starts it afresh for another window.
   TablePlace table;
 };

@@ -18,12 +18,13 @@
 
 namespace vantrel {
 
-// A card corner as the row reader cuts it.
+// A card corner as the row reader cuts it: the one form every part of the program holds a corner
+// in, collected corners included. Two corners are the same corner when both fingerprints are.
 struct CardCorner {
-  Bitmap cell;                       // 20 x 30 in its colours, pixel (0, 0) black
-  std::uint32_t fingerprint;         // its two-colour fingerprint, as MatchCardCell takes it
-  std::uint32_t colour_fingerprint;  // its colour fingerprint
-  Point at;                          // the cell's top-left corner in window coordinates
+  Bitmap cell;                           // 20 x 30 in its colours, pixel (0, 0) black
+  std::uint32_t fingerprint = 0;         // its two-colour fingerprint, as MatchCardCell takes it
+  std::uint32_t colour_fingerprint = 0;  // its colour fingerprint
+  Point at{};  // the cell's top-left corner in window coordinates (where it was first cut)
 };
 
 // The corners of a row that matched no template, each with its position in the row (from 0).

@@ -2,10 +2,7 @@
 // sees each cell exactly as recognition will.
 #include "recognition/template_strip.h"
 
-#include <string>
-
 #include "graphics/bmp_file.h"
-#include "recognition/card_names.h"
 
 namespace vantrel {
 
@@ -58,10 +55,9 @@ TemplateBank BuildLearnedBank(const Bitmap& strip) {
   return bank;
 }
 
-std::string TemplateStripFault(const Bitmap& strip) {
+std::optional<StripProblem> CheckTemplateStrip(const Bitmap& strip) {
   if (strip.Width() != kStripWidth || strip.Height() != kStripHeight) {
-    return "大小为 " + std::to_string(strip.Width()) + "×" + std::to_string(strip.Height()) +
-           "，应为 " + std::to_string(kStripWidth) + "×" + std::to_string(kStripHeight);
+    return StripProblem{StripProblem::Kind::kWrongSize, strip.Width(), strip.Height()};
   }
   const TemplateBank bank = BuildLearnedBank(strip);
   bool any_learned = false;
@@ -72,12 +68,12 @@ std::string TemplateStripFault(const Bitmap& strip) {
       // By the two-colour rule alone a shape is one card; by the colour rule a shape and colour.
       if (bank.Learned[j] && bank.TemplateCrcs[j] == bank.TemplateCrcs[k] &&
           (!bank.ColourRule || bank.ColourCrcs[j] == bank.ColourCrcs[k])) {
-        return CardChineseName(j) + " 与 " + CardChineseName(k) + " 的牌角相同";
+        return StripProblem{StripProblem::Kind::kCardsAlike, 0, 0, j, k};
       }
     }
   }
-  if (!any_learned) return "一张牌也没有学会";
-  return {};
+  if (!any_learned) return StripProblem{StripProblem::Kind::kNothingLearned};
+  return std::nullopt;
 }
 
 LoadedStrip LoadTemplateStrip(std::span<const std::uint8_t> bmp_file) {
@@ -85,11 +81,11 @@ LoadedStrip LoadTemplateStrip(std::span<const std::uint8_t> bmp_file) {
   try {
     loaded.strip = DecodeBmp(bmp_file);
   } catch (const ImageFileError&) {
-    loaded.fault = "不是可读的 BMP 图片";
+    loaded.problem = StripProblem{StripProblem::Kind::kUnreadable};
     return loaded;
   }
-  loaded.fault = TemplateStripFault(loaded.strip);
-  if (!loaded.fault.empty()) loaded.strip = Bitmap();
+  loaded.problem = CheckTemplateStrip(loaded.strip);
+  if (loaded.problem) loaded.strip = Bitmap();
   return loaded;
 }
 

@@ -6,13 +6,11 @@
 // in its learned cells is read by the colour rule (recognition/fingerprint.h): colour decides
 // between cards whose corners have one shape. A strip serves when it has that size, at least one
 // learned cell, and its learned cells are pairwise different by their two fingerprints.
-// The reasons a strip is refused are short Chinese texts for the player, for a hint such as
-// "Vantrel：vantrel-cards.bmp 无法使用（REASON）".
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
-#include <string>
 
 #include "graphics/bitmap.h"
 #include "recognition/fingerprint.h"
@@ -38,15 +36,31 @@ int LearnedCellCount(const Bitmap& strip);
 // for a strip in colour, the colour rule over its learned cells.
 TemplateBank BuildLearnedBank(const Bitmap& strip);
 
-// Empty when `strip` serves as a template strip; else the reason it does not, in a few words
-// (UTF-8 Chinese), e.g. "大小为 1000×30，应为 1080×30" or "黑桃A 与 红桃A 的牌角相同".
-std::string TemplateStripFault(const Bitmap& strip);
+// Why a strip does not serve as a template strip, with what is involved; the words for it are
+// the edges' (the player's Chinese in shell/template_choice.h, English in the tools).
+struct StripProblem {
+  enum class Kind {
+    kUnreadable,      // the file is no readable BMP picture
+    kWrongSize,       // `width` x `height`, not kStripWidth x kStripHeight
+    kCardsAlike,      // learned cells `card` and `other` (card < other) are one corner
+    kNothingLearned,  // no cell holds a learned card
+  };
+  Kind kind;
+  int width = 0;
+  int height = 0;
+  int card = -1;
+  int other = -1;
+  friend bool operator==(const StripProblem&, const StripProblem&) = default;
+};
 
-// A strip file decoded and checked: `fault` empty and `strip` the picture, or `fault` the reason
-// it cannot be used (an unreadable file included) and `strip` empty.
+// None when `strip` serves as a template strip; else why it does not.
+std::optional<StripProblem> CheckTemplateStrip(const Bitmap& strip);
+
+// A strip file decoded and checked: no problem and `strip` the picture, or the problem (an
+// unreadable file included) and `strip` empty.
 struct LoadedStrip {
   Bitmap strip;
-  std::string fault;
+  std::optional<StripProblem> problem;
 };
 LoadedStrip LoadTemplateStrip(std::span<const std::uint8_t> bmp_file);
 

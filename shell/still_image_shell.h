@@ -39,7 +39,7 @@ class StillImageShell {
   // strip at client (0, 62) of the client area `client` (window coordinates).
   Bitmap WindowWithOverlay(const Rect& client) const;
   const StillImageContext& Context() const { return *context_; }
-  const UnknownCornerCollector& Corners() const { return lasting_.corners; }
+  const CornerCollection& Corners() const { return lasting_.corners; }
   // Whether the table has been found in the pictures, and where, from the layout's place.
   bool TableFound() const { return lasting_.table.Found(); }
   Point TableOffset() const { return lasting_.table.Offset(); }

@@ -5,16 +5,18 @@
 #include <algorithm>
 #include <array>
 
+#include "learning/learned_strip.h"
 #include "recognition/card_names.h"
 #include "recognition/display_order.h"
-#include "recognition/template_strip.h"
+#include "shell/template_choice.h"
 
 namespace vantrel {
 
 TeachingSheet::TeachingSheet(ProposalEvidence evidence)
-    : evidence_(std::move(evidence)), twice_in_a_row_(CornersTwiceInARow(evidence_)) {
+    : evidence_(std::move(evidence)),
+      twice_in_a_row_(RowsWithTwice(evidence_.corners.size(), evidence_.rows)) {
   colours_.reserve(Size());
-  for (const ProposalEvidence::Corner& corner : evidence_.corners) {
+  for (const CardCorner& corner : evidence_.corners) {
     colours_.push_back(ReadCornerTraits(corner.cell).colour);
   }
   choices_.assign(Size(), kNoChoice);
@@ -74,26 +76,19 @@ std::string TeachingSheet::Label(std::size_t corner) const {
   return "？";
 }
 
-std::string TeachingSheet::Fault() const {
-  std::array<int, kCardCount> corners_of{};
+std::optional<LabelProblem> TeachingSheet::Fault() const {
+  std::vector<GivenName> names;
   for (std::size_t c = 0; c < Size(); ++c) {
-    const int card = CardOf(c);
-    if (card < 0) continue;
-    if (twice_in_a_row_[c]) {
-      return "选为" + CardChineseName(card) +
-             "的牌角在一排里出现了两次，它不是一张牌：请选“不是牌”。";
-    }
-    if (++corners_of[card] == 2) {
-      return CardChineseName(card) + "给了两个牌角：请改正其中一个。";
-    }
+    if (const int card = CardOf(c); card >= 0) names.push_back({{c}, card});
   }
-  if (CardCount() == 0) return "还没有一张牌有名字：点一个牌角，在列表里选出它是哪张牌。";
-  return "";
+  const CheckedNames checked = CheckNames(twice_in_a_row_, names);
+  if (!checked.problems.empty()) return checked.problems.front();
+  if (names.empty()) return LabelProblem{LabelProblem::Kind::kNoCardNamed};
+  return std::nullopt;
 }
 
 std::string TeachingSheet::Advice() const {
-  const std::string fault = Fault();
-  if (!fault.empty()) return fault;
+  if (const auto fault = Fault()) return FaultText(*fault);
   if (!asked_.empty()) return "请先为红框里的牌角选出它是哪张牌，其余的多半随之认出。";
   std::size_t unnamed = 0;
   for (std::size_t c = 0; c < Size(); ++c) unnamed += CardOf(c) < 0 && Choice(c) == kNoChoice;
@@ -111,22 +106,31 @@ int TeachingSheet::CardCount() const {
 }
 
 Bitmap TeachingSheet::Strip(const Bitmap& base) const {
-  const auto with_corners = [this](Bitmap strip) {
-    for (std::size_t c = 0; c < Size(); ++c) {
-      const int card = CardOf(c);
-      if (card >= 0) SetLearnedCell(strip, card, Cell(c));
-    }
-    return strip;
-  };
-  const bool has_base = base.Width() == kStripWidth && base.Height() == kStripHeight;
-  Bitmap strip = with_corners(has_base ? base : EmptyLearnedStrip());
-  // A strip of black and white alone (written by vantrel 0.1.0) is read by the two-colour rule;
-  // with cells in colour added, its old cells would be read by their colours, which they do not
-  // hold, and match nothing: they are left out then, and come back to be taught again.
-  if (has_base && BuildLearnedBank(strip).ColourRule && !BuildLearnedBank(base).ColourRule) {
-    strip = with_corners(EmptyLearnedStrip());
+  std::vector<int> cards;
+  for (std::size_t c = 0; c < Size(); ++c) cards.push_back(CardOf(c));
+  return MakeLearnedStrip(evidence_.corners, cards, base);
+}
+
+std::string FaultText(const LabelProblem& problem) {
+  const std::string card = problem.card >= 0 ? CardChineseName(problem.card) : std::string();
+  switch (problem.kind) {
+    case LabelProblem::Kind::kDrawnAlike:
+      return "选为" + card + "的牌角在一排里出现了两次，它不是一张牌：请选“不是牌”。";
+    case LabelProblem::Kind::kCardTwoCorners:
+      return card + "给了两个牌角：请改正其中一个。";
+    case LabelProblem::Kind::kCornerTwoCards:
+      return "一个牌角给了两张牌：请改正。";
+    case LabelProblem::Kind::kShapeOfSeveral:
+      return "几个牌角形状相同，颜色不同：请分别选出它们是哪张牌。";
+    case LabelProblem::Kind::kNoCardNamed:
+      break;
   }
-  return strip;
+  return "还没有一张牌有名字：点一个牌角，在列表里选出它是哪张牌。";
+}
+
+std::string SaveFaultText(const SaveFault& fault) {
+  if (fault.refused) return "无法保存：" + StripProblemText(*fault.refused);
+  return "无法保存 " + std::string(kLearnedStripFile) + "（" + fault.not_written + "）";
 }
 
 }  // namespace vantrel

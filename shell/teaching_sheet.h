@@ -1,17 +1,20 @@
 // What the teaching window holds: the corners of the player's card art collected while playing,
-// each with the name the evidence proposes (recognition/card_proposals.h), the player's own
+// each with the name the evidence proposes (learning/card_proposals.h), the player's own
 // choices over them, the corners the window asks the player to name because the suits need them,
 // the line that tells the player what to do next, and the learned strip a save writes. Texts are
 // UTF-8 Chinese, for the window to show.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "graphics/bitmap.h"
-#include "recognition/card_proposals.h"
+#include "learning/card_proposals.h"
+#include "learning/corner_resolution.h"
 #include "recognition/corner_traits.h"
+#include "recognition/template_strip.h"
 
 namespace vantrel {
 
@@ -27,9 +30,7 @@ class TeachingSheet {
   std::size_t Size() const { return evidence_.corners.size(); }
   // The corner in its colours, 20 x 30.
   const Bitmap& Cell(std::size_t corner) const { return evidence_.corners[corner].cell; }
-  const ProposalEvidence::Corner& Corner(std::size_t corner) const {
-    return evidence_.corners[corner];
-  }
+  const CardCorner& Corner(std::size_t corner) const { return evidence_.corners[corner]; }
 
   // Sets the player's choice (a card, kNotACard or kNoChoice) and proposes anew from it.
   void Choose(std::size_t corner, int choice);
@@ -47,16 +48,17 @@ class TeachingSheet {
   // The name under the corner: the player's card ("黑桃A"), "不是牌", a proposed card with "？"
   // ("黑桃A？"), a proposed rank alone ("A？", "王？"), or "？".
   std::string Label(std::size_t corner) const;
-  // Why a save would be wrong now, for the player; empty when it may be saved.
-  std::string Fault() const;
-  // The one line that tells the player what to do next: the fault, else what is left to name,
-  // else that saving is what is left.
+  // Why a save would be wrong now (the names' check, CheckNames, over the cards a save would
+  // learn; kNoCardNamed when it learns none); none when it may be saved.
+  std::optional<LabelProblem> Fault() const;
+  // The one line that tells the player what to do next: the fault (FaultText), else what is left
+  // to name, else that saving is what is left.
   std::string Advice() const;
 
   // How many corners a save learns.
   int CardCount() const;
-  // The strip a save writes: `base` (the learned strip in use; an empty or wrongly sized bitmap
-  // for none) with every corner's card set to that corner.
+  // The strip a save writes (MakeLearnedStrip): `base` (the learned strip in use; an empty or
+  // wrongly sized bitmap for none) with every corner's card set to that corner.
   Bitmap Strip(const Bitmap& base) const;
 
  private:
@@ -64,10 +66,24 @@ class TeachingSheet {
 
   ProposalEvidence evidence_;
   std::vector<InkColour> colours_;
-  std::vector<bool> twice_in_a_row_;
+  std::vector<std::optional<std::size_t>> twice_in_a_row_;
   std::vector<int> choices_;
   std::vector<Proposal> proposals_;
   std::vector<std::size_t> asked_;
 };
+
+// A fault of the sheet, in the player's words ("黑桃A给了两个牌角：请改正其中一个。").
+std::string FaultText(const LabelProblem& problem);
+
+// Why the teaching window's save failed: the strip made does not serve, or its file could not be
+// written.
+struct SaveFault {
+  std::optional<StripProblem> refused;
+  std::string not_written;  // when not refused: why the file was not written, as the system said
+};
+
+// "无法保存：REASON" for a strip refused, "无法保存 vantrel-cards.bmp（WHY）" for a file not
+// written.
+std::string SaveFaultText(const SaveFault& fault);
 
 }  // namespace vantrel

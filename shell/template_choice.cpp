@@ -2,7 +2,7 @@
 // the tray hint.
 #include "shell/template_choice.h"
 
-#include "recognition/template_strip.h"
+#include "recognition/card_names.h"
 
 namespace vantrel {
 namespace {
@@ -25,6 +25,22 @@ std::string FileFault(StripFile::Found found) {
 
 }  // namespace
 
+std::string StripProblemText(const StripProblem& problem) {
+  switch (problem.kind) {
+    case StripProblem::Kind::kUnreadable:
+      return "不是可读的 BMP 图片";
+    case StripProblem::Kind::kWrongSize:
+      return "大小为 " + std::to_string(problem.width) + "×" + std::to_string(problem.height) +
+             "，应为 " + std::to_string(kStripWidth) + "×" + std::to_string(kStripHeight);
+    case StripProblem::Kind::kCardsAlike:
+      return CardChineseName(problem.card) + " 与 " + CardChineseName(problem.other) +
+             " 的牌角相同";
+    case StripProblem::Kind::kNothingLearned:
+      break;
+  }
+  return "一张牌也没有学会";
+}
+
 std::string LearnedCountText(int learned) {
   return "已学 " + std::to_string(learned) + " 张牌";
 }
@@ -39,13 +55,13 @@ TemplateChoice ChooseTemplateStrip(std::span<const StripFile> files, Bitmap buil
     std::string fault = FileFault(file.found);
     if (file.found == StripFile::Found::kBytes) {
       LoadedStrip loaded = LoadTemplateStrip(file.bytes);
-      if (loaded.fault.empty()) {
+      if (!loaded.problem) {
         choice.strip = std::move(loaded.strip);
         choice.hint_part = LearnedStripHintPart(LearnedCellCount(choice.strip));
         choice.learned = true;
         return choice;
       }
-      fault = loaded.fault;
+      fault = StripProblemText(*loaded.problem);
     }
     if (file.found != StripFile::Found::kNone && choice.hint_part.empty()) {
       choice.hint_part = std::string(kLearnedStripFile) + " 无法使用\uFF08" + fault + "\uFF09";

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "recognition/template_strip.h"
 
 namespace vantrel {
 
@@ -34,6 +35,10 @@ struct StripFile {
   Found found = Found::kNone;
   std::vector<std::uint8_t> bytes;
 };
+
+// Why a strip does not serve, in a few words for the player: "大小为 1000×30，应为 1080×30",
+// "黑桃A 与 红桃A 的牌角相同", "一张牌也没有学会", "不是可读的 BMP 图片".
+std::string StripProblemText(const StripProblem& problem);
 
 // "已学 N 张牌": how many cards a learned strip holds, in the player's words.
 std::string LearnedCountText(int learned);

@@ -24,7 +24,7 @@ int LandlordFromHandSizes(int left_hand_size, int right_hand_size) {
 DealTracker::DealTracker(CaptureContext& context, const TemplateBank& bank,
                          OverlayTrackerState& deal, ProgramTrackerState& lasting,
                          TrackerDrawing& drawing, const TableGeometry& table,
-                         UnknownCornerCollector* collector, TableCheck* table_check)
+                         CornerCollection* collector, TableCheck* table_check)
     : context_(context),
       bank_(bank),
       deal_(deal),
@@ -78,8 +78,7 @@ void DealTracker::DealStart() {
     // The row reader never returns an empty row; the fallback only keeps an empty one harmless.
     lasting_.BottomCard(k) = row.Count() > 0 ? row[0] : CardCode(-1);
   }
-  if (collector_)
-    collector_->AddRow(ProposalEvidence::RowKind::kBottom, bottom_length, bottom_unknown);
+  if (collector_) collector_->AddRow(RowKind::kBottom, bottom_length, bottom_unknown);
   for (int i = 0; i < lasting_.LeftHandSize; ++i) {
     drawing_.DrawCardCell(-1, CellMode::Back, CellX(i), kLeftRowTop);
   }
@@ -110,7 +109,7 @@ void DealTracker::TakeOffUnseen(const CodeList& codes) {
   }
 }
 
-CodeList DealTracker::ReadRow(const Rect& region, ProposalEvidence::RowKind kind) {
+CodeList DealTracker::ReadRow(const Rect& region, RowKind kind) {
   if (!collector_) return ReadCardRow(context_, bank_, region);
   UnknownCorners unknown;
   CodeList row = ReadCardRow(context_, bank_, region, &unknown);
@@ -119,13 +118,13 @@ CodeList DealTracker::ReadRow(const Rect& region, ProposalEvidence::RowKind kind
 }
 
 void DealTracker::ScanOwnHand() {
-  TakeOffUnseen(ReadRow(table_.OwnHandRect, ProposalEvidence::RowKind::kOwnHand));
+  TakeOffUnseen(ReadRow(table_.OwnHandRect, RowKind::kOwnHand));
   drawing_.DrawUnseenRow();
 }
 
 CodeList DealTracker::ScanPlayedArea(Point probe, const Rect& region) {
   if (!IsBlackAt(probe.x, probe.y)) return {};
-  CodeList row = ReadRow(region, ProposalEvidence::RowKind::kPile);
+  CodeList row = ReadRow(region, RowKind::kPile);
   TakeOffUnseen(row);
   return row;
 }

@@ -14,9 +14,9 @@
 
 #include "capture/capture_context.h"
 #include "graphics/geometry.h"
+#include "learning/corner_collection.h"
 #include "recognition/code_list.h"
 #include "recognition/fingerprint.h"
-#include "recognition/unknown_corner_collector.h"
 #include "tracking/table_geometry.h"
 #include "tracking/tracker_drawing.h"
 #include "tracking/tracker_state.h"
@@ -40,7 +40,7 @@ class DealTracker {
  public:
   DealTracker(CaptureContext& context, const TemplateBank& bank, OverlayTrackerState& deal,
               ProgramTrackerState& lasting, TrackerDrawing& drawing, const TableGeometry& table,
-              UnknownCornerCollector* collector = nullptr, TableCheck* table_check = nullptr);
+              CornerCollection* collector = nullptr, TableCheck* table_check = nullptr);
 
   // One tracker step (the body of tmrWatchCardTimer after its timer is disabled).
   void Step();
@@ -59,7 +59,7 @@ class DealTracker {
   bool IsBlackAt(int x, int y);
   void TakeOffUnseen(const CodeList& codes);
   // ReadCardRow, the row's unknown corners handed to the collector as a row of `kind`.
-  CodeList ReadRow(const Rect& region, ProposalEvidence::RowKind kind);
+  CodeList ReadRow(const Rect& region, RowKind kind);
 
   CaptureContext& context_;
   const TemplateBank& bank_;
@@ -67,7 +67,7 @@ class DealTracker {
   ProgramTrackerState& lasting_;
   TrackerDrawing& drawing_;
   const TableGeometry& table_;
-  UnknownCornerCollector* collector_;
+  CornerCollection* collector_;
   TableCheck* table_check_;
 };
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "recognition/corner_collection.h"
+#include "learning/corner_collection.h"
 #include "tracking/table_geometry.h"
 
 namespace vantrel {
@@ -15,13 +15,13 @@ inline constexpr int kBottomRowGroup = 0;
 // The regions of the table at `table`.
 constexpr std::array<NamedRegion, 7> FaceUpRegions(const TableGeometry& table) {
   return {{
-      {"OwnHandRect", table.OwnHandRect, RegionKind::kOwnHand},
+      {"OwnHandRect", table.OwnHandRect, RowKind::kOwnHand},
       {"LeftPlayRect", table.LeftPlayRect},
       {"RightPlayRect", table.RightPlayRect},
       {"OwnPlayRect", table.OwnPlayRect},
-      {"BottomRect1", table.BottomRect1, RegionKind::kBottom, kBottomRowGroup},
-      {"BottomRect2", table.BottomRect2, RegionKind::kBottom, kBottomRowGroup},
-      {"BottomRect3", table.BottomRect3, RegionKind::kBottom, kBottomRowGroup},
+      {"BottomRect1", table.BottomRect1, RowKind::kBottom, kBottomRowGroup},
+      {"BottomRect2", table.BottomRect2, RowKind::kBottom, kBottomRowGroup},
+      {"BottomRect3", table.BottomRect3, RowKind::kBottom, kBottomRowGroup},
   }};
 }
 

@@ -245,10 +245,9 @@ void TfrmMain::pmTeachClick() {
       [this](const TeachingSheet& sheet) { return SaveLearnedStrip(sheet); });
 }
 
-std::string TfrmMain::SaveLearnedStrip(const TeachingSheet& sheet) {
+std::optional<SaveFault> TfrmMain::SaveLearnedStrip(const TeachingSheet& sheet) {
   Bitmap strip = sheet.Strip(learned_strip_ ? pictures_.imgTemplet : Bitmap());
-  const std::string fault = TemplateStripFault(strip);
-  if (!fault.empty()) return "\u65E0\u6CD5\u4FDD\u5B58\uFF1A" + fault;  // "无法保存："
+  if (const auto refused = CheckTemplateStrip(strip)) return SaveFault{refused, {}};
   const std::vector<std::uint8_t> bytes = EncodeBmp24(strip);
   const std::wstring name = Utf16(kLearnedStripFile);
   std::wstring saved_to;
@@ -269,10 +268,7 @@ std::string TfrmMain::SaveLearnedStrip(const TeachingSheet& sheet) {
       why = e.what();
     }
   }
-  // "无法保存 vantrel-cards.bmp（REASON）"
-  if (saved_to.empty()) {
-    return "\u65E0\u6CD5\u4FDD\u5B58 " + std::string(kLearnedStripFile) + "\uFF08" + why + "\uFF09";
-  }
+  if (saved_to.empty()) return SaveFault{std::nullopt, why};
   pictures_.imgTemplet = std::move(strip);
   learned_strip_ = true;
   // The overlay reads through this very bank: the next corner it reads is read by the new one.
@@ -281,11 +277,11 @@ std::string TfrmMain::SaveLearnedStrip(const TeachingSheet& sheet) {
   strip_hint_part_ = LearnedStripHintPart(learned);
   TrayIcon.SetHint(TrayHint());
   // What is known now is no longer collected; what is still unknown comes back as play goes on.
-  lasting_.corners = UnknownCornerCollector();
+  lasting_.corners = CornerCollection();
   EnableTeach();
   TrayIcon.ShowBalloon(L"\u724C\u9762\u5DF2\u4FDD\u5B58",  // "牌面已保存"
                        Utf16(LearnedCountText(learned)) + L"\uFF1A" + saved_to, false);
-  return "";
+  return std::nullopt;
 }
 
 void TfrmMain::pmSaveTableClick() {

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -130,8 +131,8 @@ class TfrmMain {
   void pmTeachClick();
   // The teaching window's save: the learned strip made from the sheet written beside the program,
   // else into the local folder; the bank built from it, the hint and the menu brought up to
-  // date, the collected corners let go. Empty when saved, else why not (UTF-8).
-  std::string SaveLearnedStrip(const TeachingSheet& sheet);
+  // date, the collected corners let go. None when saved, else why not.
+  std::optional<SaveFault> SaveLearnedStrip(const TeachingSheet& sheet);
   void tmrCheckGameWinTimer();
   void HotKeyPressed(WPARAM id);
   void AttachToGameWindow(HWND window);
@@ -159,7 +160,7 @@ class TfrmMain {
   // The registered message by which a second start says it was made.
   UINT AlreadyRunningMessage() const { return already_running_message_; }
   // The corners of the card art that the bank does not know, gathered while attached.
-  const UnknownCornerCollector& Corners() const { return lasting_.corners; }
+  const CornerCollection& Corners() const { return lasting_.corners; }
   // The teaching window while it is open; none otherwise.
   TfrmTeach* TeachWindow() const { return teach_ && teach_->Handle() ? teach_.get() : nullptr; }
 

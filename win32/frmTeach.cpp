@@ -311,19 +311,19 @@ void TfrmTeach::CardListChanged() {
 }
 
 void TfrmTeach::btnSaveClick() {
-  if (!sheet_.Fault().empty()) return;
-  const std::string fault = save_(sheet_);
-  if (fault.empty()) {
+  if (sheet_.Fault()) return;
+  const std::optional<SaveFault> fault = save_(sheet_);
+  if (!fault) {
     // Saved: the bank knows these corners now, and the window has done its work.
     window_.Reset();
     return;
   }
-  save_fault_ = Utf16(fault);
+  save_fault_ = Utf16(SaveFaultText(*fault));
   Refresh();
 }
 
 void TfrmTeach::Refresh() {
-  const bool sheet_fault = !sheet_.Fault().empty();
+  const bool sheet_fault = sheet_.Fault().has_value();
   advice_ = save_fault_.empty() ? Utf16(sheet_.Advice()) : save_fault_;
   advice_is_fault_ = sheet_fault || !save_fault_.empty();
   EnableWindow(save_button_, sheet_fault ? FALSE : TRUE);

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "shell/teaching_sheet.h"
@@ -35,9 +36,9 @@ class TfrmTeach {
   // The list's first item; the cards 0..53 follow it.
   static constexpr int kNotACardItem = 0;
 
-  // Saves the sheet: empty when it was saved, else why not, in a few words for the player
-  // (UTF-8).
-  using Save = std::function<std::string(const TeachingSheet& sheet)>;
+  // Saves the sheet: none when it was saved, else why not (shown in the player's words,
+  // SaveFaultText).
+  using Save = std::function<std::optional<SaveFault>(const TeachingSheet& sheet)>;
 
   // Makes and shows the window, in front. Without a window (Handle() none) there is nothing to
   // show.

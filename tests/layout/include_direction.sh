@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that includes run one way: pictures (graphics, resources), capture, recognition,
-# tracking, overlay and the simulator, the still-image shell, then the Win32 edge. A file may
+# learning, tracking, overlay and the simulator, the still-image shell, then the Win32 edge. A file may
 # include its own folder and the folders below it; nothing below the Win32 edge includes it or
 # windows.h. Prints every include that runs the wrong way and exits 1 if there is one.
 set -euo pipefail
@@ -8,8 +8,8 @@ root=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
 cd "$root"
 
 declare -A rank=(
-  [graphics]=0 [resources]=1 [capture]=1 [recognition]=2 [tracking]=3
-  [overlay]=4 [simulator]=4 [shell]=5 [win32]=6
+  [graphics]=0 [resources]=1 [capture]=1 [recognition]=2 [learning]=3 [tracking]=4
+  [overlay]=5 [simulator]=5 [shell]=6 [win32]=7
 )
 
 bad=0

@@ -12,6 +12,7 @@
 #include "recognition/template_strip.h"
 #include "resources/program_pictures.h"
 #include "resources/table_pictures.h"
+#include "tests/shell/strip_fault.h"
 #include "tracking/table_geometry.h"
 
 namespace vantrel {
@@ -35,7 +36,7 @@ void CopyCell(Bitmap& strip, int from, int to) {
 }
 
 TEST(TemplateStrip, TheBuiltInStripServes) {
-  EXPECT_EQ(TemplateStripFault(BuiltInStrip()), "");
+  EXPECT_EQ(testing::StripFault(BuiltInStrip()), "");
   for (int k = 0; k < kCardCount; ++k) EXPECT_TRUE(IsLearnedCell(BuiltInStrip(), k)) << k;
 }
 
@@ -51,33 +52,33 @@ TEST(TemplateStrip, StripsOfAnotherSizeAreRefusedWithTheirSize) {
   for (const auto& c : cases) {
     Bitmap strip(c.width, c.height);
     CopyRect(strip, {0, 0}, BuiltInStrip(), {0, 0, kStripWidth, kStripHeight});
-    EXPECT_EQ(TemplateStripFault(strip), c.fault) << c.width << " x " << c.height;
+    EXPECT_EQ(testing::StripFault(strip), c.fault) << c.width << " x " << c.height;
   }
 }
 
 TEST(TemplateStrip, TwoLearnedCellsWithOneFingerprintAreRefusedByTheirCards) {
   Bitmap strip = BuiltInStrip();
   CopyCell(strip, 6, 9);  // the spade ace's corner also stands for the club ace
-  EXPECT_EQ(TemplateStripFault(strip), "黑桃A 与 梅花A 的牌角相同");
+  EXPECT_EQ(testing::StripFault(strip), "黑桃A 与 梅花A 的牌角相同");
   // Only learned cells count: the same two cells serve when either is not learned.
   Bitmap unlearned_copy = strip;
   Unlearn(unlearned_copy, 9);
-  EXPECT_EQ(TemplateStripFault(unlearned_copy), "");
+  EXPECT_EQ(testing::StripFault(unlearned_copy), "");
   Bitmap unlearned_original = strip;
   Unlearn(unlearned_original, 6);
-  EXPECT_EQ(TemplateStripFault(unlearned_original), "");
+  EXPECT_EQ(testing::StripFault(unlearned_original), "");
   // Cells not learned may be alike among themselves: a strip of white cells but one serves.
   Bitmap mostly_white(kStripWidth, kStripHeight, kWhite);
   CopyRect(mostly_white, {kCellWidth * 30, 0}, BuiltInStrip(),
            {kCellWidth * 30, 0, kCellWidth * 31, kCellHeight});
-  EXPECT_EQ(TemplateStripFault(mostly_white), "");
+  EXPECT_EQ(testing::StripFault(mostly_white), "");
 }
 
 TEST(TemplateStrip, AStripWithoutALearnedCellIsRefused) {
   Bitmap strip = BuiltInStrip();
   for (int k = 0; k < kCardCount; ++k) Unlearn(strip, k);
-  EXPECT_EQ(TemplateStripFault(strip), "一张牌也没有学会");
-  EXPECT_EQ(TemplateStripFault(Bitmap(kStripWidth, kStripHeight, kWhite)), "一张牌也没有学会");
+  EXPECT_EQ(testing::StripFault(strip), "一张牌也没有学会");
+  EXPECT_EQ(testing::StripFault(Bitmap(kStripWidth, kStripHeight, kWhite)), "一张牌也没有学会");
 }
 
 TEST(TemplateStrip, ACellNotLearnedNeverMatchesItsCorner) {
@@ -85,7 +86,7 @@ TEST(TemplateStrip, ACellNotLearnedNeverMatchesItsCorner) {
   const int unlearned[] = {0, 1, 6, 17, 53};
   Bitmap strip = BuiltInStrip();
   for (int k : unlearned) Unlearn(strip, k);
-  ASSERT_EQ(TemplateStripFault(strip), "");
+  ASSERT_EQ(testing::StripFault(strip), "");
   const TemplateBank bank = BuildTemplateBank(strip);
   for (int k = 0; k < kCardCount; ++k) {
     Bitmap cell(kCellWidth, kCellHeight);
@@ -114,21 +115,21 @@ TEST(TemplateStrip, LoadingDecodesAndChecksTheFile) {
   Bitmap partial = BuiltInStrip();
   Unlearn(partial, 12);
   const LoadedStrip good = LoadTemplateStrip(EncodeBmp24(partial));
-  EXPECT_EQ(good.fault, "");
+  EXPECT_EQ(testing::StripFault(good), "");
   EXPECT_EQ(good.strip, partial);
 
   Bitmap doubled = BuiltInStrip();
   CopyCell(doubled, 0, 1);
   const LoadedStrip refused = LoadTemplateStrip(EncodeBmp24(doubled));
-  EXPECT_EQ(refused.fault, "大王 与 小王 的牌角相同");
+  EXPECT_EQ(testing::StripFault(refused), "大王 与 小王 的牌角相同");
   EXPECT_TRUE(refused.strip.Empty());
 
   std::vector<std::uint8_t> cut = EncodeBmp24(partial);
   cut.resize(cut.size() / 2);
   const LoadedStrip damaged = LoadTemplateStrip(cut);
-  EXPECT_EQ(damaged.fault, "不是可读的 BMP 图片");
+  EXPECT_EQ(testing::StripFault(damaged), "不是可读的 BMP 图片");
   EXPECT_TRUE(damaged.strip.Empty());
-  EXPECT_EQ(LoadTemplateStrip({}).fault, "不是可读的 BMP 图片");
+  EXPECT_EQ(testing::StripFault(LoadTemplateStrip({})), "不是可读的 BMP 图片");
 }
 
 TEST(CardNames, EachCardHasItsCatalogueNames) {

@@ -10,18 +10,17 @@
 #include <utility>
 
 #include "capture/still_image_context.h"
+#include "learning/card_proposals.h"
+#include "learning/corner_collection.h"
 #include "recognition/card_names.h"
-#include "recognition/card_proposals.h"
-#include "recognition/unknown_corner_collector.h"
 #include "resources/table_pictures.h"
-#include "tests/recognition/table_evidence.h"
+#include "tests/learning/table_evidence.h"
 #include "tools/sim_replay/sim_replay.h"
 #include "tracking/table_geometry.h"
 
 namespace vantrel {
 namespace {
 
-using RowKind = ProposalEvidence::RowKind;
 using Key = std::pair<std::uint32_t, std::uint32_t>;
 
 bool IsRed(int card) {
@@ -149,7 +148,7 @@ UnknownCorners RowOf(std::initializer_list<std::pair<std::size_t, std::uint32_t>
 }
 
 TEST(UnknownCorners, KnownCornersStandAsNotCollectedAndARepeatedRowCountsOnce) {
-  UnknownCornerCollector collector;
+  CornerCollection collector;
   collector.BeginDeal();
   collector.AddRow(RowKind::kOwnHand, 3, RowOf({{0, 5}, {2, 6}}));
   collector.AddRow(RowKind::kPile, 2, RowOf({{1, 6}}));
@@ -170,20 +169,19 @@ TEST(UnknownCorners, KnownCornersStandAsNotCollectedAndARepeatedRowCountsOnce) {
 }
 
 TEST(UnknownCorners, KeepsAtMostTheirNumberOfCornersAndTheLastDeals) {
-  UnknownCornerCollector collector;
-  const std::size_t corners = UnknownCornerCollector::kMaxCorners;
+  CornerCollection collector;
+  const std::size_t corners = CornerCollection::kMaxCorners;
   for (std::uint32_t n = 0; n < corners + 10; ++n) {
     collector.BeginDeal();
     collector.AddRow(RowKind::kPile, 2, RowOf({{0, n}, {1, 0}}));
   }
   EXPECT_EQ(collector.CornerCount(), corners);
-  EXPECT_EQ(collector.DealCount(), UnknownCornerCollector::kMaxDeals);
+  EXPECT_EQ(collector.DealCount(), CornerCollection::kMaxDeals);
   const ProposalEvidence e = collector.Evidence();
-  ASSERT_EQ(e.rows.size(), UnknownCornerCollector::kMaxDeals);
+  ASSERT_EQ(e.rows.size(), CornerCollection::kMaxDeals);
   // The oldest deals have gone; past the bound a new corner stands as not collected.
-  EXPECT_EQ(
-      e.rows.front().corners,
-      (std::vector<int>{static_cast<int>(corners + 10 - UnknownCornerCollector::kMaxDeals), 0}));
+  EXPECT_EQ(e.rows.front().corners,
+            (std::vector<int>{static_cast<int>(corners + 10 - CornerCollection::kMaxDeals), 0}));
   EXPECT_EQ(e.rows.back().corners, (std::vector<int>{-1, 0}));
 }
 

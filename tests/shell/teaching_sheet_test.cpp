@@ -12,7 +12,8 @@
 #include "resources/table_pictures.h"
 #include "simulator/game.h"
 #include "simulator/table_painter.h"
-#include "tests/recognition/table_evidence.h"
+#include "tests/learning/table_evidence.h"
+#include "tests/shell/strip_fault.h"
 
 namespace vantrel {
 namespace {
@@ -40,6 +41,12 @@ std::string Wrong(const TeachingSheet& sheet, const std::vector<int>& truth) {
     }
   }
   return wrong;
+}
+
+// The sheet's fault as the window shows it; empty when a save may be made.
+std::string FaultShown(const TeachingSheet& sheet) {
+  const auto fault = sheet.Fault();
+  return fault ? FaultText(*fault) : std::string();
 }
 
 // The card the bank of `strip` reads a corner as, by the program's look-up.
@@ -88,10 +95,10 @@ TEST(TeachingSheet, AsksOneCornerOfEachColourAndNamingThemNamesTheRestWithoutAMi
     if (sheet.CardOf(c) >= 0) continue;
     sheet.Choose(c, table.truth[c] >= 0 ? table.truth[c] : TeachingSheet::kNotACard);
   }
-  EXPECT_EQ(sheet.Fault(), "");
+  EXPECT_EQ(FaultShown(sheet), "");
   EXPECT_NE(sheet.Advice().find("保存"), std::string::npos) << sheet.Advice();
   const Bitmap strip = sheet.Strip(Bitmap());
-  EXPECT_EQ(TemplateStripFault(strip), "");
+  EXPECT_EQ(testing::StripFault(strip), "");
   EXPECT_EQ(LearnedCellCount(strip), sheet.CardCount());
   const TemplateBank bank = BuildLearnedBank(strip);
   for (std::size_t c = 0; c < sheet.Size(); ++c) {
@@ -109,11 +116,11 @@ TEST(TeachingSheet, ChoicesThatWouldLearnAWrongStripAreFaultsAndNeedNoSave) {
   TeachingSheet sheet(table.evidence);
   sheet.Choose(ace_of_spades, 6);
   sheet.Choose(two_of_hearts, 6);
-  EXPECT_EQ(sheet.Fault(), "黑桃A给了两个牌角：请改正其中一个。");
-  EXPECT_EQ(sheet.Advice(), sheet.Fault());
+  EXPECT_EQ(FaultShown(sheet), "黑桃A给了两个牌角：请改正其中一个。");
+  EXPECT_EQ(sheet.Advice(), FaultShown(sheet));
   // Changed back: no fault.
   sheet.Choose(two_of_hearts, TeachingSheet::kNoChoice);
-  EXPECT_EQ(sheet.Fault(), "");
+  EXPECT_EQ(FaultShown(sheet), "");
 
   // Not a card: nothing learned from it, whatever was proposed.
   sheet.Choose(ace_of_spades, TeachingSheet::kNotACard);
@@ -127,13 +134,13 @@ TEST(TeachingSheet, ChoicesThatWouldLearnAWrongStripAreFaultsAndNeedNoSave) {
   // A corner twice in one row (a back, or cards drawn alike) is no one card.
   ProposalEvidence twice;
   twice.corners = {table.evidence.corners[ace_of_spades], table.evidence.corners[two_of_hearts]};
-  twice.rows = {{ProposalEvidence::RowKind::kPile, {0, 1, 0}}};
+  twice.rows = {{RowKind::kPile, {0, 1, 0}}};
   TeachingSheet alike(twice);
-  EXPECT_EQ(alike.Fault(), "还没有一张牌有名字：点一个牌角，在列表里选出它是哪张牌。");
+  EXPECT_EQ(FaultShown(alike), "还没有一张牌有名字：点一个牌角，在列表里选出它是哪张牌。");
   alike.Choose(1, 3);
-  EXPECT_EQ(alike.Fault(), "");
+  EXPECT_EQ(FaultShown(alike), "");
   alike.Choose(0, 6);
-  EXPECT_EQ(alike.Fault(), "选为黑桃A的牌角在一排里出现了两次，它不是一张牌：请选“不是牌”。");
+  EXPECT_EQ(FaultShown(alike), "选为黑桃A的牌角在一排里出现了两次，它不是一张牌：请选“不是牌”。");
 }
 
 // The corner of a card of the third art, drawn in colour, as the row reader cuts it.
@@ -147,8 +154,8 @@ Bitmap ThirdArtCorner(int card) {
 
 TEST(TeachingSheet, TheSavedStripKeepsTheCardsLearnedBeforeUnlessTheyAreInBlackAndWhite) {
   ProposalEvidence evidence;
-  evidence.corners = {{0, 0, ThirdArtCorner(6)}};
-  evidence.rows = {{ProposalEvidence::RowKind::kPile, {0}}};
+  evidence.corners = {{ThirdArtCorner(6), 0, 0}};
+  evidence.rows = {{RowKind::kPile, {0}}};
   TeachingSheet sheet(evidence);
   sheet.Choose(0, 6);
 
@@ -159,7 +166,7 @@ TEST(TeachingSheet, TheSavedStripKeepsTheCardsLearnedBeforeUnlessTheyAreInBlackA
   const Bitmap kept = sheet.Strip(before);
   EXPECT_TRUE(IsLearnedCell(kept, 0));
   EXPECT_TRUE(IsLearnedCell(kept, 6));
-  EXPECT_EQ(TemplateStripFault(kept), "");
+  EXPECT_EQ(testing::StripFault(kept), "");
 
   // Learned before in black and white (a strip of vantrel 0.1.0): its cells would no longer
   // match under the colour rule, so only the new card is in the strip.

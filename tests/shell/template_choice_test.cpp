@@ -8,6 +8,7 @@
 #include "recognition/fingerprint.h"
 #include "recognition/template_strip.h"
 #include "resources/program_pictures.h"
+#include "tests/shell/strip_fault.h"
 
 namespace vantrel {
 namespace {
@@ -58,10 +59,10 @@ TEST_F(TemplateChoiceTest, AFileThatIsThereButRefusedLeavesTheBuiltInStripAndSay
     StripFile file;
     std::string reason;
   } cases[] = {
-      {"damaged", Read(damaged), LoadTemplateStrip(damaged).fault},
+      {"damaged", Read(damaged), testing::StripFault(LoadTemplateStrip(damaged))},
       {"of another size", Read(EncodeBmp24(Bitmap(1000, 30, kBlack))),
-       TemplateStripFault(Bitmap(1000, 30, kBlack))},
-      {"two cards with one corner", Read(EncodeBmp24(doubled)), TemplateStripFault(doubled)},
+       testing::StripFault(Bitmap(1000, 30, kBlack))},
+      {"two cards with one corner", Read(EncodeBmp24(doubled)), testing::StripFault(doubled)},
       {"far too large", {Found::kTooLarge, {}}, "文件过大"},
       {"a folder of that name", {Found::kNotAFile, {}}, "不是文件"},
       {"a file that cannot be read", {Found::kUnreadable, {}}, "无法读取"},

@@ -11,6 +11,7 @@
 #include "simulator/game.h"
 #include "simulator/random.h"
 #include "simulator/table_painter.h"
+#include "tests/shell/strip_fault.h"
 #include "tests/tracking/test_pictures.h"
 #include "tools/sim_replay/read_back.h"
 
@@ -321,10 +322,11 @@ TEST(PainterOtherArts, DealsReadAsUnknownWithTheProgramsStripAndBackWithTheArtsO
 // the fault names the cards. Every art we draw can.
 TEST(PainterOtherArts, TheArtsOwnCornersServeTheReadBackUnlessTwoCardsShareOne) {
   for (const CardArt art : kCardArts)
-    EXPECT_EQ(CornerBankFault(LoadTablePictures(art).cards), "") << CardArtName(art);
+    EXPECT_EQ(vantrel::testing::StripFault(CornerBankProblem(LoadTablePictures(art).cards)), "")
+        << CardArtName(art);
   Bitmap cards = LoadTablePictures(CardArt::kThird).cards;
   CopyRect(cards, {kCardWidth, 0}, cards, Rect{0, 0, kCellWidth, kCellHeight});
-  EXPECT_EQ(CornerBankFault(cards), "大王 与 小王 的牌角相同");
+  EXPECT_EQ(vantrel::testing::StripFault(CornerBankProblem(cards)), "大王 与 小王 的牌角相同");
 }
 
 }  // namespace

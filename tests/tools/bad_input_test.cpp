@@ -11,12 +11,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/bmp_file.h"
 #include "graphics/image_files.h"
 #include "graphics/png_file.h"
+#include "recognition/template_strip.h"
+#include "resources/program_pictures.h"
 #include "resources/table_pictures.h"
 #include "simulator/game.h"
 #include "simulator/table_painter.h"
@@ -360,16 +364,26 @@ TEST_F(BadInput, LearnRefusesLabelsAndHandsThatCannotServeByTheirLine) {
   const fs::path folder = CaseFolder();
   fs::copy(first, folder / "out");
   const std::string out = (folder / "out").string();
-  const std::string strip = (folder / "strip.bmp").string();
-  SaveImageFile(strip, Bitmap(1000, 30));
   cases.push_back({{"learn", "--out", out, "--labels", (folder / "none.txt").string(), frame},
                    (folder / "none.txt").string(),
                    "cannot be read",
                    folder});
-  cases.push_back({{"learn", "--out", out, "--templates", strip, frame},
-                   strip,
-                   "not a usable template strip: 大小为 1000×30，应为 1080×30",
-                   folder});
+  // Strips of each way one cannot serve: another size, the jokers' cells alike, nothing learned.
+  Bitmap doubled = LoadProgramPictures().imgTemplet;
+  CopyRect(doubled, {kCellWidth, 0}, Bitmap(doubled), {0, 0, kCellWidth, kCellHeight});
+  const std::pair<Bitmap, std::string> strips[] = {
+      {Bitmap(1000, 30), "its size is 1000x30, not 1080x30"},
+      {doubled, "BJ (大王) and SJ (小王) have one corner"},
+      {Bitmap(kStripWidth, kStripHeight, kWhite), "no card is learned in it"},
+  };
+  for (std::size_t i = 0; i < std::size(strips); ++i) {
+    const std::string strip = (folder / ("strip-" + std::to_string(i) + ".bmp")).string();
+    SaveImageFile(strip, strips[i].first);
+    cases.push_back({{"learn", "--out", out, "--templates", strip, frame},
+                     strip,
+                     "not a usable template strip: " + strips[i].second,
+                     folder});
+  }
   Check(cases);
 }
 

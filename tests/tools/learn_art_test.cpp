@@ -19,8 +19,9 @@
 
 #include "capture/still_image_context.h"
 #include "graphics/image_files.h"
+#include "learning/card_proposals.h"
+#include "learning/label_file.h"
 #include "recognition/card_names.h"
-#include "recognition/card_proposals.h"
 #include "recognition/card_row_reader.h"
 #include "recognition/display_order.h"
 #include "recognition/poke_table.h"
@@ -28,6 +29,7 @@
 #include "resources/table_pictures.h"
 #include "simulator/game.h"
 #include "simulator/table_painter.h"
+#include "tests/shell/strip_fault.h"
 #include "tests/tools/tool_runner.h"
 #include "tracking/table_geometry.h"
 #include "tracking/tracker_state.h"
@@ -193,7 +195,7 @@ TEST_P(LearnArt, TheLearnedStripFollowsOtherDealsOfTheArtWithoutAMismatch) {
   EXPECT_LE(learn_deals_, 4) << "more deals than needed to show every card";
   const Bitmap strip = LoadImageFile(strip_);
   for (int k = 0; k < kCardCount; ++k) EXPECT_TRUE(IsLearnedCell(strip, k)) << k;
-  EXPECT_EQ(TemplateStripFault(strip), "");
+  EXPECT_EQ(testing::StripFault(strip), "");
 
   const std::string deals = std::to_string(VANTREL_LEARNED_ART_CHECK_DEALS);
   const auto check = RunTool({"check", "--art", art, "--templates", strip_, "--seed",
@@ -303,7 +305,7 @@ TEST_P(LearnArtFromProposals, NoProposalIsWrongAndTwoNamesMakeAStripThatConfuses
       const int card = truth->second;
       if (label.ends_with("x?")) {
         ++ranks;
-        EXPECT_EQ(label, ProposalName({-1, RankNameOf(card)})) << line << ": " << CardCode(card);
+        EXPECT_EQ(label, ProposalLabel({-1, RankNameOf(card)})) << line << ": " << CardCode(card);
       } else {
         ++cards;
         EXPECT_EQ(label, CardShortName(card) + "?") << line;

@@ -25,6 +25,7 @@
 #include "resources/table_pictures.h"
 #include "simulator/game.h"
 #include "simulator/table_painter.h"
+#include "tests/shell/strip_fault.h"
 #include "tests/tools/tool_runner.h"
 #include "tracking/table_geometry.h"
 
@@ -204,7 +205,7 @@ TEST_F(Learn, CornersLabelledFromTheArtGiveAStripThatReadsAsTheArtItself) {
             std::string::npos)
       << second.out;
   const Bitmap strip = LoadImageFile(out / "vantrel-cards.bmp");
-  EXPECT_EQ(TemplateStripFault(strip), "");
+  EXPECT_EQ(testing::StripFault(strip), "");
   const TemplateBank bank = BuildTemplateBank(strip);
   for (int k = 0; k < kCardCount; ++k) {
     EXPECT_EQ(bank.TemplateCrcs[k], ArtFingerprint(*art_, k)) << k;
@@ -258,7 +259,7 @@ TEST_F(Learn, HandOnADealtFrameLabelsItsCornersAsTheTruthSays) {
 
   // The strip holds the 17 cards; the other 37 are missing and their cells never match.
   const Bitmap strip = LoadImageFile(out / "vantrel-cards.bmp");
-  EXPECT_EQ(TemplateStripFault(strip), "");
+  EXPECT_EQ(testing::StripFault(strip), "");
   int learned = 0;
   for (int k = 0; k < kCardCount; ++k) {
     const bool in_hand = std::find(truth.begin(), truth.end(), k) != truth.end();
@@ -554,7 +555,7 @@ TEST(LearnedFilesOf010, StillLoadAndReadAsBefore) {
   const std::string text = ReadText(strip_file);
   const LoadedStrip loaded =
       LoadTemplateStrip(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-  ASSERT_EQ(loaded.fault, "");
+  ASSERT_EQ(testing::StripFault(loaded), "");
   const TemplateBank bank = BuildLearnedBank(loaded.strip);
   EXPECT_FALSE(bank.ColourRule);
   for (int k = 0; k < kCardCount; ++k) EXPECT_TRUE(bank.Learned[k]) << k;

@@ -124,14 +124,19 @@ TEST(LearnedStrip, TheStripBesideTheProgramComesFirstThenTheLocalOne) {
   }
 }
 
+// A save's fault as the teaching window shows it; empty when saved.
+std::string SaveShown(const std::optional<SaveFault>& fault) {
+  return fault ? SaveFaultText(*fault) : std::string();
+}
+
 TEST(LearnedStrip, ASaveThatCanWriteNowhereSaysWhyAndChangesNothing) {
   // One corner of the third art, named the ace of spades.
   const Bitmap cards = LoadTablePictures(CardArt::kThird).cards;
   Bitmap cell(kCellWidth, kCellHeight);
   CopyRect(cell, {0, 0}, cards, {kCardWidth * 6, 0, kCardWidth * 6 + kCellWidth, kCellHeight});
   ProposalEvidence evidence;
-  evidence.corners = {{0, 0, cell}};
-  evidence.rows = {{ProposalEvidence::RowKind::kPile, {0}}};
+  evidence.corners = {{cell, 0, 0}};
+  evidence.rows = {{RowKind::kPile, {0}}};
   TeachingSheet sheet(evidence);
   sheet.Choose(0, 6);
 
@@ -145,7 +150,7 @@ TEST(LearnedStrip, ASaveThatCanWriteNowhereSaysWhyAndChangesNothing) {
   Started started(
       FormFolders{beside, FreshTestFolder("pictures"), FreshTestFolder("nowhere-local")}, calls);
   const TemplateBank before = started.form->Bank();
-  EXPECT_EQ(started.form->SaveLearnedStrip(sheet),
+  EXPECT_EQ(SaveShown(started.form->SaveLearnedStrip(sheet)),
             "\u65E0\u6CD5\u4FDD\u5B58 vantrel-cards.bmp\uFF08Access is denied\uFF09");
   EXPECT_EQ(writes, 2) << "beside the program, then the local folder";
   EXPECT_FALSE(started.form->LearnedStrip());
@@ -155,7 +160,7 @@ TEST(LearnedStrip, ASaveThatCanWriteNowhereSaysWhyAndChangesNothing) {
   // The same sheet where the program's folder can be written: saved there, in use at once.
   Started writable(
       FormFolders{FreshTestFolder("somewhere-beside"), FreshTestFolder("pictures"), {}});
-  EXPECT_EQ(writable.form->SaveLearnedStrip(sheet), "");
+  EXPECT_EQ(SaveShown(writable.form->SaveLearnedStrip(sheet)), "");
   EXPECT_TRUE(writable.form->LearnedStrip());
   EXPECT_EQ(writable.form->Bank().TemplateCrcs[6],
             BuildLearnedBank(sheet.Strip(Bitmap())).TemplateCrcs[6]);

@@ -36,7 +36,7 @@ constexpr std::uint64_t kSeed = 7;
 constexpr int kTeachingDeals = 4;
 
 // The card the second art's own corners say a collected corner is, or -1.
-int TrueCard(const TemplateBank& art, const ProposalEvidence::Corner& corner) {
+int TrueCard(const TemplateBank& art, const CardCorner& corner) {
   return art.Find(corner.fingerprint, [&] { return corner.colour_fingerprint; });
 }
 
@@ -188,7 +188,7 @@ TEST_F(Teaching, CornersCollectedOverAFewDealsNamedInTheWindowAndSavedTrackTheNe
     }
   }
   ASSERT_EQ(sheet.Asked().size(), 2u) << "one red and one black corner asked for";
-  EXPECT_FALSE(sheet.Fault().empty()) << "nothing named yet";
+  EXPECT_TRUE(sheet.Fault().has_value()) << "nothing named yet";
   EXPECT_FALSE(IsWindowEnabled(teach->SaveButton()));
 
   // The window shows every corner, enlarged, pixel for pixel.
@@ -252,7 +252,7 @@ TEST_F(Teaching, CornersCollectedOverAFewDealsNamedInTheWindowAndSavedTrackTheNe
     EXPECT_EQ(sheet.CardOf(c), truth[c]) << "corner " << c;
   }
   EXPECT_EQ(sheet.CardCount(), kCardCount);
-  EXPECT_EQ(sheet.Fault(), "");
+  EXPECT_FALSE(sheet.Fault().has_value());
   ASSERT_TRUE(IsWindowEnabled(teach->SaveButton()));
 
   SendMessageW(teach->SaveButton(), BM_CLICK, 0, 0);

@@ -79,8 +79,8 @@ TemplateBank CornerBank(const Bitmap& cards) {
   return BuildLearnedBank(CornerStrip(cards));
 }
 
-std::string CornerBankFault(const Bitmap& cards) {
-  return TemplateStripFault(CornerStrip(cards));
+std::optional<StripProblem> CornerBankProblem(const Bitmap& cards) {
+  return CheckTemplateStrip(CornerStrip(cards));
 }
 
 std::vector<std::string> ReadBackFaults(const Bitmap& image, const TableState& t,

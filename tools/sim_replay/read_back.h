@@ -4,11 +4,13 @@
 // tests use it, and the deal check's read-back over many deals.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "graphics/bitmap.h"
 #include "recognition/fingerprint.h"
+#include "recognition/template_strip.h"
 #include "simulator/table_state.h"
 #include "tracking/table_geometry.h"
 
@@ -24,9 +26,9 @@ Bitmap CornerStrip(const Bitmap& cards);
 // is in colour, so that corners of one shape are told apart by colour as the tracker does with
 // a strip learned from that art.
 TemplateBank CornerBank(const Bitmap& cards);
-// Empty when the art's own corners can serve the read-back as templates, by the rule a learned
+// None when the art's own corners can serve the read-back as templates, by the rule a learned
 // strip is checked with; else the reason they cannot (two cards with one corner).
-std::string CornerBankFault(const Bitmap& cards);
+std::optional<StripProblem> CornerBankProblem(const Bitmap& cards);
 
 // Every way in which `image` fails to show `table` as the tracker reads it, its cards read with
 // `bank` (the templates of the art it was painted with), the table lying at `where` in the

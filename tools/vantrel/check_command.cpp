@@ -88,10 +88,10 @@ int RunCheck(const std::vector<std::string>& args) {
     const cli::Recogniser recogniser(templates);
     const sim::TablePainter painter(LoadTablePictures(art));
     if (read_back) {
-      const std::string fault = sim::CornerBankFault(painter.Pictures().cards);
-      if (!fault.empty())
-        throw cli::InputError(std::string("--read-back: the ") + CardArtName(art) +
-                              " art's own corners cannot read it back: " + fault);
+      if (const auto problem = sim::CornerBankProblem(painter.Pictures().cards))
+        throw cli::InputError(
+            std::string("--read-back: the ") + CardArtName(art) +
+            " art's own corners cannot read it back: " + cli::DescribeStripProblem(*problem));
     }
     const TemplateBank painted_bank = sim::CornerBank(painter.Pictures().cards);
     DealCheckSetup setup{recogniser.pictures, recogniser.bank, painter,

@@ -1,7 +1,8 @@
 // `vantrel learn`: parses its command line, collects the corners of the pictures, resolves their
 // cards from the player's labels and the template bank, writes labels.txt, the contact sheet
 // and, once named, the learned strip, and tells the player what each picture showed. The work
-// itself is the recognition core's (corner_collection.h, corner_resolution.h, label_file.h).
+// itself is the learning core's (corner_collection.h, corner_resolution.h, label_file.h,
+// learned_strip.h).
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -14,11 +15,12 @@
 #include "capture/still_image_context.h"
 #include "graphics/image_files.h"
 #include "graphics/path_text.h"
+#include "learning/card_proposals.h"
+#include "learning/corner_collection.h"
+#include "learning/corner_resolution.h"
+#include "learning/label_file.h"
+#include "learning/learned_strip.h"
 #include "recognition/card_names.h"
-#include "recognition/corner_collection.h"
-#include "recognition/corner_resolution.h"
-#include "recognition/label_file.h"
-#include "recognition/proposal_evidence.h"
 #include "recognition/template_strip.h"
 #include "resources/program_pictures.h"
 #include "tools/vantrel/command_line.h"
@@ -72,6 +74,12 @@ void ReportPicture(const std::string& path, const SeenPicture& seen,
               << "black (0, 0, 0) at least two pixels tall through the middle row of those "
               << "regions; cards drawn without such an outline cannot be learned\n";
   }
+  if (seen.corners_not_kept > 0) {
+    notes.push_back(path + ": " + std::to_string(seen.corners_not_kept) + " of its " +
+                    std::to_string(seen.corners_found) + " card corners are left out: Vantrel " +
+                    "keeps at most " + std::to_string(CornerCollection::kMaxCorners) +
+                    " distinct corners");
+  }
   if (seen.corners_without_white > 0) {
     notes.push_back(path + ": " + std::to_string(seen.corners_without_white) + " of its " +
                     std::to_string(seen.corners_found) +
@@ -99,10 +107,10 @@ bool ReportPlace(const std::string& path, int width, const PicturePlace& place) 
 
 // Where a corner stands twice in one row, and what that means, for a player.
 std::string DrawnAlike(const CornerCollection& c, std::size_t corner, std::size_t row) {
-  const SeenRow& r = c.Rows()[row];
+  const CornerRow& r = c.Rows()[row];
   std::string places;
   for (std::size_t i = 0; i < r.corners.size(); ++i) {
-    if (r.corners[i] != corner) continue;
+    if (r.corners[i] != static_cast<int>(corner)) continue;
     places += (places.empty() ? "" : ", ") + c.Where({row, i});
   }
   return "corner " + std::to_string(corner + 1) + " shows more than once in one row (" + places +
@@ -116,7 +124,7 @@ std::string ProblemText(const CornerCollection& c, const std::vector<GivenLabel>
   const auto number = [](std::size_t corner) { return "corner " + std::to_string(corner + 1); };
   switch (p.kind) {
     case LabelProblem::Kind::kDrawnAlike:
-      return label.source + ": " + CardText(label.card) + " cannot be given to " +
+      return label.source + ": " + CardText(p.card) + " cannot be given to " +
              DrawnAlike(c, p.corners[0], p.row) + "; leave it ??";
     case LabelProblem::Kind::kShapeOfSeveral: {
       std::string corners;
@@ -126,14 +134,16 @@ std::string ProblemText(const CornerCollection& c, const std::vector<GivenLabel>
              "of labels.txt, by both fingerprints as written there";
     }
     case LabelProblem::Kind::kCornerTwoCards:
-      return label.source + ": " + number(p.corners[0]) + " is labelled " + CardText(label.card) +
+      return label.source + ": " + number(p.corners[0]) + " is labelled " + CardText(p.card) +
              " here but " + CardText(labels[*p.other].card) + " at " + labels[*p.other].source +
              "; a corner is one card";
     case LabelProblem::Kind::kCardTwoCorners:
-      return label.source + ": " + CardText(label.card) + " is given to " + number(p.corners[1]) +
+      return label.source + ": " + CardText(p.card) + " is given to " + number(p.corners[1]) +
              " here and to " + number(p.corners[0]) + " at " + labels[*p.other].source +
              "; the pictures show those corners to differ, so they are different cards: a card "
              "has one corner";
+    case LabelProblem::Kind::kNoCardNamed:
+      break;
   }
   return label.source;
 }
@@ -231,33 +241,30 @@ int RunLearn(const std::vector<std::string>& args) {
       notes.push_back("the template strip reads corners" + numbers + " all as " + CardText(card) +
                       ": name the one that is in labels.txt");
     }
+    const std::vector<std::optional<std::size_t>> twice = c.RowsWithTwice();
     for (std::size_t k = 0; k < c.Corners().size(); ++k) {
-      if (const auto row = c.RowWithTwice(k)) {
-        notes.push_back(DrawnAlike(c, k, *row) + "; leave it ?? in labels.txt");
-      }
+      if (twice[k]) notes.push_back(DrawnAlike(c, k, *twice[k]) + "; leave it ?? in labels.txt");
     }
 
     // What the table's evidence and the names already given propose for the corners left
     // unnamed: written with a "?", for the player to accept or change.
-    const std::vector<Proposal> proposals = ProposeCards(CollectedEvidence(c, ResolvedNames(r)));
+    const std::vector<Proposal> proposals = ProposeCards(c.Evidence(ResolvedNames(r)));
     std::vector<LabelLine> lines;
     std::vector<cli::SheetEntry> sheet;
     for (std::size_t k = 0; k < c.Corners().size(); ++k) {
-      const SeenCorner& corner = c.Corners()[k];
-      CornerKey key{corner.two_colour_fingerprint, std::nullopt};
-      if (c.SharesShape(k)) key.colour = corner.colour_fingerprint;
+      const CardCorner& corner = c.Corners()[k];
       std::string text = "??";
       if (r.label[k]) {
         text = labels[*r.label[k]].text;
       } else if (r.card[k] >= 0) {
         text = CardCode(r.card[k]);
-      } else if (const std::string proposed = ProposalName(proposals[k]); !proposed.empty()) {
+      } else if (const std::string proposed = ProposalLabel(proposals[k]); !proposed.empty()) {
         text = proposed;
       }
       const int number = static_cast<int>(k) + 1;
-      lines.push_back({number, key, text, c.Where(corner.seen.front())});
-      sheet.push_back({&corner.colour, number, r.card[k], c.RowWithTwice(k).has_value(),
-                       r.card[k] < 0 ? ProposalName(proposals[k]) : std::string()});
+      lines.push_back({number, c.KeyOf(k), text, c.Where(c.Sightings(k).front())});
+      sheet.push_back({&corner.cell, number, r.card[k], twice[k].has_value(),
+                       r.card[k] < 0 ? ProposalLabel(proposals[k]) : std::string()});
     }
 
     std::ofstream text = folder->OpenFile("labels.txt");
@@ -278,20 +285,20 @@ int RunLearn(const std::vector<std::string>& args) {
       if (corners.size() != 1) continue;
       const std::size_t k = corners.front();
       const int card = proposals[k].card;
-      if (learned[k] >= 0 || card < 0 || !cli::SameRank(left.label, card)) continue;
+      if (learned[k] >= 0 || card < 0 || !IsRankAloneOf(left.label, card)) continue;
       learned[k] = card;
       ++from_proposals;
     }
     if (strip_wanted) {
-      const Bitmap strip = BuildLearnedStrip(c, learned);
+      const Bitmap strip = MakeLearnedStrip(c.Corners(), learned, Bitmap());
       for (int k = 0; k < kCardCount; ++k) {
         if (std::find(learned.begin(), learned.end(), k) == learned.end()) missing.push_back(k);
       }
-      const std::string fault = TemplateStripFault(strip);
-      if (!fault.empty()) {
-        throw cli::InputError(
-            (labels_file.empty() ? out : labels_file) + ": no vantrel-cards.bmp written: " +
-            (missing.size() == kCardCount ? "no corner is labelled with a card" : fault));
+      if (const auto problem = CheckTemplateStrip(strip)) {
+        throw cli::InputError((labels_file.empty() ? out : labels_file) +
+                              ": no vantrel-cards.bmp written: " +
+                              (missing.size() == kCardCount ? "no corner is labelled with a card"
+                                                            : cli::DescribeStripProblem(*problem)));
       }
       folder->WritePicture("vantrel-cards.bmp", strip);
     }

@@ -7,13 +7,18 @@
 #include <iterator>
 
 #include "graphics/path_text.h"
+#include "learning/label_file.h"
 #include "recognition/card_names.h"
-#include "recognition/card_proposals.h"
-#include "recognition/display_order.h"
-#include "recognition/label_file.h"
 #include "tools/vantrel/command_line.h"
 
 namespace vantrel::cli {
+namespace {
+
+std::string UnknownNameText(const std::string& name) {
+  return "unknown card name '" + name + "' (" + CommandName("learn") + " --help lists them)";
+}
+
+}  // namespace
 
 std::vector<std::string> SplitNames(const std::string& names) {
   // A Chinese keyboard's commas, full-width and enumeration, separate as well.
@@ -36,21 +41,22 @@ std::vector<std::string> SplitNames(const std::string& names) {
   return out;
 }
 
-bool SameRank(const std::string& rank_alone, int card) {
-  const std::string rank = ProposalName({-1, RankNameOf(card)});
-  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-  return std::equal(rank.begin(), rank.end(), rank_alone.begin(), rank_alone.end(),
-                    [&](char a, char b) { return upper(a) == upper(b); });
-}
-
 LabelsRead ReadLabelsFile(const std::string& path) {
   std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) throw InputError(path + ": cannot be read");
   const std::string text{std::istreambuf_iterator<char>(in), {}};
   if (in.bad()) throw InputError(path + ": cannot be read");
   const LabelFile file = ParseLabelFile(text);
-  if (file.fault_line) {
-    throw InputError(path + ":" + std::to_string(*file.fault_line) + ": " + file.fault);
+  if (file.fault) {
+    const std::string where = path + ":" + std::to_string(file.fault->line) + ": ";
+    switch (file.fault->kind) {
+      case LabelFileFault::Kind::kNotALine:
+        throw InputError(where +
+                         "not a line of the form 'NUMBER FINGERPRINT LABEL # WHERE', the "
+                         "fingerprint 8 hex digits, or two such joined by '/'");
+      case LabelFileFault::Kind::kUnknownName:
+        throw InputError(where + UnknownNameText(file.fault->label));
+    }
   }
   LabelsRead read;
   for (const ReadLabel& line : file.labels) {
@@ -67,7 +73,8 @@ std::vector<GivenLabel> HandLabels(const CornerCollection& corners, std::size_t 
                                    const std::string& path, const std::string& names) {
   const std::vector<std::string> parts = SplitNames(names);
   const auto row = corners.RowIn(picture, "OwnHandRect");
-  const std::size_t shown = row ? corners.Rows()[*row].corners.size() : 0;
+  const std::vector<int> hand = row ? corners.Rows()[*row].corners : std::vector<int>();
+  const std::size_t shown = hand.size();
   if (parts.size() != shown) {
     throw InputError(path + ": --hand gives " + std::to_string(parts.size()) +
                      " names, but the own hand shows " + std::to_string(shown) +
@@ -77,12 +84,11 @@ std::vector<GivenLabel> HandLabels(const CornerCollection& corners, std::size_t 
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (parts[i] == "??") continue;
     const int card = ParseCardName(parts[i]);
-    if (card < 0) {
-      throw InputError(path + ": --hand: unknown card name '" + parts[i] + "' (" +
-                       CommandName("learn") + " --help lists them)");
-    }
+    if (card < 0) throw InputError(path + ": --hand: " + UnknownNameText(parts[i]));
+    // A corner left out past the collection's bound cannot be named.
+    if (hand[i] < 0) continue;
     labels.push_back({{},
-                      corners.Rows()[*row].corners[i],
+                      static_cast<std::size_t>(hand[i]),
                       card,
                       parts[i],
                       path + ": --hand card " + std::to_string(i + 1)});

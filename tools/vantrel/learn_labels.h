@@ -1,12 +1,12 @@
-// The labels a player gives `vantrel learn`: labels.txt as filled in (recognition/label_file.h
+// The labels a player gives `vantrel learn`: labels.txt as filled in (learning/label_file.h
 // reads it) and the names of --hand, both turned into the labels corner resolution takes.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "recognition/corner_collection.h"
-#include "recognition/corner_resolution.h"
+#include "learning/corner_collection.h"
+#include "learning/corner_resolution.h"
 
 namespace vantrel::cli {
 
@@ -24,9 +24,6 @@ struct LabelsRead {
   std::vector<GivenLabel> labels;
   std::vector<RankLeft> ranks_left;
 };
-
-// Whether a rank alone as written ("10x?", "ax?") is the rank of `card`.
-bool SameRank(const std::string& rank_alone, int card);
 
 // The labels of a labels file, "??" lines and ranks alone left out of `labels`, proposals taken
 // as named; each labels the corners its fingerprint names, with source "FILE:LINE". Throws

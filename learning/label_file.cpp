@@ -1,10 +1,12 @@
 // Reading and writing labels.txt.
-#include "recognition/label_file.h"
+#include "learning/label_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
 #include "recognition/card_names.h"
+#include "recognition/display_order.h"
 
 namespace vantrel {
 namespace {
@@ -56,6 +58,13 @@ bool IsNumber(const std::string& text) {
 
 }  // namespace
 
+std::string ProposalLabel(const Proposal& proposal) {
+  if (proposal.card >= 0 && proposal.card < kCardCount) return CardShortName(proposal.card) + "?";
+  if (proposal.rank >= kJokerRank && proposal.rank < kRankNames)
+    return RankNameText(proposal.rank) + "x?";
+  return {};
+}
+
 std::string_view AcceptedName(std::string_view label) {
   if (label.size() > 1 && label.back() == '?' && label != "??") label.remove_suffix(1);
   return label;
@@ -65,6 +74,13 @@ bool IsRankAlone(std::string_view label) {
   if (label.size() < 3 || !label.ends_with("x?")) return false;
   const std::string rank(label.substr(0, label.size() - 2));
   return rank == "\xE7\x8E\x8B" || ParseCardName(rank + "S") >= 0;
+}
+
+bool IsRankAloneOf(std::string_view label, int card) {
+  const std::string rank = ProposalLabel({-1, RankNameOf(card)});
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  return std::equal(rank.begin(), rank.end(), label.begin(), label.end(),
+                    [&](char a, char b) { return upper(a) == upper(b); });
 }
 
 std::string FormatLabels(const std::vector<LabelLine>& lines) {
@@ -93,17 +109,13 @@ LabelFile ParseLabelFile(std::string_view text) {
     if (counter.empty()) continue;  // a blank line, or a note of the player's own
     ReadLabel read{number, {}, label, -1};
     if (!IsNumber(counter) || !ParseKey(key_text, read.key) || label.empty() || (words >> extra)) {
-      file.fault_line = number;
-      file.fault =
-          "not a line of the form 'NUMBER FINGERPRINT LABEL # WHERE', the fingerprint 8 hex "
-          "digits, or two such joined by '/'";
+      file.fault = LabelFileFault{LabelFileFault::Kind::kNotALine, number, {}};
       return file;
     }
     if (label != "??" && !IsRankAlone(label)) {
       read.card = ParseCardName(AcceptedName(label));
       if (read.card < 0) {
-        file.fault_line = number;
-        file.fault = "unknown card name '" + label + "' (vantrel learn --help lists them)";
+        file.fault = LabelFileFault{LabelFileFault::Kind::kUnknownName, number, label};
         return file;
       }
     }

@@ -15,7 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "recognition/corner_collection.h"
+#include "learning/card_proposals.h"
+#include "learning/corner_collection.h"
 
 namespace vantrel {
 
@@ -26,10 +27,17 @@ struct LabelLine {
   std::string where;  // "frame-0002.png OwnHandRect card 3", and any note
 };
 
+// The proposal as a label: the card's short name and "?" ("AS?", "10H?", "BJ?"), a rank alone as
+// the rank, "x" and "?" ("10x?", "Ax?", "王x?" for a joker not told big from small); empty for
+// no proposal.
+std::string ProposalLabel(const Proposal& proposal);
+
 // The name a label gives: the label without a proposal's '?'.
 std::string_view AcceptedName(std::string_view label);
 // Whether the label is a proposal of a rank alone, rank and "x?": no card.
 bool IsRankAlone(std::string_view label);
+// Whether a rank alone as written ("10x?", "ax?": letters in either case) is the rank of `card`.
+bool IsRankAloneOf(std::string_view label, int card);
 
 // The text of labels.txt.
 std::string FormatLabels(const std::vector<LabelLine>& lines);
@@ -42,12 +50,21 @@ struct ReadLabel {
   int card = -1;
 };
 
+// Why a labels file cannot be read from a line on; the tool words it.
+struct LabelFileFault {
+  enum class Kind {
+    kNotALine,     // not of the form "NUMBER FINGERPRINT LABEL # WHERE"
+    kUnknownName,  // LABEL is no card's code or name
+  };
+  Kind kind;
+  int line = 0;       // from 1
+  std::string label;  // kUnknownName: the label as written
+};
+
 struct LabelFile {
-  std::vector<ReadLabel> labels;  // every line with a label or "??", in file order
-  // When set, the file cannot be read from that line on: `fault_line` (from 1) and what is wrong
-  // there, in a few English words.
-  std::optional<int> fault_line;
-  std::string fault;
+  std::vector<ReadLabel>
+      labels;  // every line with a label or "??", in file order, before any fault
+  std::optional<LabelFileFault> fault;
 };
 
 // Reads the text of a labels file as a player may leave it: blank lines and lines without a

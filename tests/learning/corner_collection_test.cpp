@@ -1,7 +1,7 @@
 // The evidence proposals are made from, as a corner collection gives it: the frames of a deal of
 // the second art collected as `vantrel learn` collects pictures, their rows kept as the hand, a
 // pile or the bottom cards, in order, and the corners the player named.
-#include "recognition/proposal_evidence.h"
+#include "learning/corner_collection.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <set>
 
 #include "capture/still_image_context.h"
+#include "learning/card_proposals.h"
+#include "learning/corner_resolution.h"
 #include "recognition/poke_table.h"
 #include "resources/program_pictures.h"
 #include "resources/table_pictures.h"
@@ -18,8 +20,6 @@
 
 namespace vantrel {
 namespace {
-
-using RowKind = ProposalEvidence::RowKind;
 
 // A frame of the deal in which the bottom cards lie face up and a play area shows a pile, and
 // the empty table before the deal.
@@ -42,7 +42,7 @@ struct SmallPictureSet : ::testing::Test {
   }
 
   // The cards of a row of the frame, by the row's kind and, for a pile, its region.
-  sim::Cards CardsOf(const SeenRow& row) const {
+  sim::Cards CardsOf(const CornerRow& row) const {
     const std::string region = row.regions.front();
     if (region == "OwnHandRect") return table.hands[sim::kOwnSeat];
     if (region == "BottomRect1") return {table.bottom.begin(), table.bottom.end()};
@@ -57,19 +57,19 @@ struct SmallPictureSet : ::testing::Test {
 };
 
 TEST_F(SmallPictureSet, EachRowIsTheHandAPileOrTheBottomCardsInItsOrder) {
-  const ProposalEvidence e = CollectedEvidence(collection);
+  const ProposalEvidence e = collection.Evidence();
   ASSERT_EQ(e.corners.size(), collection.Corners().size());
   for (std::size_t k = 0; k < e.corners.size(); ++k) {
-    const SeenCorner& seen = collection.Corners()[k];
-    EXPECT_EQ(e.corners[k].fingerprint, seen.two_colour_fingerprint);
+    const CardCorner& seen = collection.Corners()[k];
+    EXPECT_EQ(e.corners[k].fingerprint, seen.fingerprint);
     EXPECT_EQ(e.corners[k].colour_fingerprint, seen.colour_fingerprint);
-    EXPECT_EQ(e.corners[k].cell, seen.colour);
+    EXPECT_EQ(e.corners[k].cell, seen.cell);
   }
   ASSERT_EQ(e.rows.size(), collection.Rows().size());
   std::map<RowKind, int> kinds;
   std::map<int, int> card_of;  // by corner
   for (std::size_t r = 0; r < e.rows.size(); ++r) {
-    const SeenRow& seen = collection.Rows()[r];
+    const CornerRow& seen = collection.Rows()[r];
     const std::string region = seen.regions.front();
     const RowKind want = region == "OwnHandRect"            ? RowKind::kOwnHand
                          : region.starts_with("BottomRect") ? RowKind::kBottom
@@ -95,7 +95,7 @@ TEST_F(SmallPictureSet, EachRowIsTheHandAPileOrTheBottomCardsInItsOrder) {
 
 TEST_F(SmallPictureSet, CornersTheLabelsOrTheBankNameAreNamedEvidence) {
   const std::size_t hand = *collection.RowIn(1, "OwnHandRect");
-  const std::size_t first = collection.Rows()[hand].corners.front();
+  const auto first = static_cast<std::size_t>(collection.Rows()[hand].corners.front());
   const int card = table.hands[sim::kOwnSeat].front();
   const std::vector<GivenLabel> labels{{{}, first, card, CardCode(card), "--hand card 1"}};
   // The classic art's bank knows no corner of the second art; the label alone names one.
@@ -105,7 +105,7 @@ TEST_F(SmallPictureSet, CornersTheLabelsOrTheBankNameAreNamedEvidence) {
   ASSERT_EQ(named.size(), 1u);
   EXPECT_EQ(named[0].corner, static_cast<int>(first));
   EXPECT_EQ(named[0].card, card);
-  const ProposalEvidence e = CollectedEvidence(collection, named);
+  const ProposalEvidence e = collection.Evidence(named);
   ASSERT_EQ(e.named.size(), 1u);
   EXPECT_EQ(e.named[0].card, card);
   // And the proposals on it name that corner so.

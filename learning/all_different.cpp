@@ -1,7 +1,7 @@
 // The different-values filter: a matching that covers every variable, then the values that lie
 // on an alternating cycle of it, or on an alternating path from a value no variable holds, are
 // the ones some other covering matching gives; every other value goes.
-#include "recognition/all_different.h"
+#include "learning/all_different.h"
 
 #include <algorithm>
 #include <array>

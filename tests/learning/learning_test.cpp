@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "capture/still_image_context.h"
+#include "learning/corner_collection.h"
+#include "learning/corner_resolution.h"
+#include "learning/label_file.h"
+#include "learning/learned_strip.h"
 #include "recognition/card_names.h"
 #include "recognition/card_row_reader.h"
-#include "recognition/corner_collection.h"
-#include "recognition/corner_resolution.h"
-#include "recognition/label_file.h"
 #include "recognition/template_strip.h"
+#include "tests/shell/strip_fault.h"
 
 namespace vantrel {
 namespace {
@@ -78,7 +80,7 @@ std::vector<std::string> ReadRow(const std::vector<const Bitmap*>& corners,
 TEST(ColourRule, TellsCornersOfOneShapeApartByColourAndNothingElse) {
   const std::vector<const Bitmap*> row = {&kBlackJoker, &kRedJoker, &kBlueJoker, &kSeven};
   const Bitmap strip = Strip({{0, &kBlackJoker}, {1, &kRedJoker}});
-  ASSERT_EQ(TemplateStripFault(strip), "");
+  ASSERT_EQ(testing::StripFault(strip), "");
   const TemplateBank learned = BuildLearnedBank(strip);
   EXPECT_TRUE(learned.ColourRule);
   // Each joker is its own card; the blue one, of their shape but learned as neither, is none.
@@ -139,26 +141,28 @@ TEST(LearnedStripCheck, LearnedCellsDifferByTheirTwoFingerprints) {
       {"black and white, one shape", Strip({{0, &kBlackJoker}, {1, &kBlackJoker}}),
        "大王 与 小王 的牌角相同"},
   };
-  for (const auto& c : cases) EXPECT_EQ(TemplateStripFault(c.strip), c.fault) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(testing::StripFault(c.strip), c.fault) << c.what;
 }
 
 // A picture with an own hand of the two jokers and two sevens, and the three bottom cards face
 // down, each read in its own region as one row.
 class Collected : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { AddTable(corners_); }
+
+  static void AddTable(CornerCollection& corners) {
     Bitmap table(400, 300, kFelt);
     PutRow(table, 10, 15, {&kBlackJoker, &kRedJoker, &kSeven, &kSeven});
     for (int i = 0; i < 3; ++i) PutRow(table, 10 + 100 * i, 160, {&kBack});
     StillImageContext context(table);
-    corners_.Add("table.png", context, kRegions);
+    corners.Add("table.png", context, kRegions);
   }
 
   static constexpr NamedRegion kRegions[] = {
-      {"OwnHandRect", {0, 0, 300, 130}, RegionKind::kOwnHand},
-      {"BottomRect1", {0, 150, 95, 270}, RegionKind::kBottom, 0},
-      {"BottomRect2", {100, 150, 195, 270}, RegionKind::kBottom, 0},
-      {"BottomRect3", {200, 150, 295, 270}, RegionKind::kBottom, 0},
+      {"OwnHandRect", {0, 0, 300, 130}, RowKind::kOwnHand},
+      {"BottomRect1", {0, 150, 95, 270}, RowKind::kBottom, 0},
+      {"BottomRect2", {100, 150, 195, 270}, RowKind::kBottom, 0},
+      {"BottomRect3", {200, 150, 295, 270}, RowKind::kBottom, 0},
   };
   CornerCollection corners_;
 };
@@ -166,30 +170,55 @@ class Collected : public ::testing::Test {
 TEST_F(Collected, CornersKeepTheirColoursAndEveryPlaceTheyStood) {
   ASSERT_EQ(corners_.Corners().size(), 4u);  // black joker, red joker, seven, back
   const auto& c = corners_.Corners();
-  EXPECT_EQ(c[0].colour, kBlackJoker);
+  EXPECT_EQ(c[0].cell, kBlackJoker);
   EXPECT_EQ(c[1].colour_fingerprint, GetColourFingerprint(kRedJoker));
-  EXPECT_EQ(c[0].two_colour_fingerprint, c[1].two_colour_fingerprint);
+  EXPECT_EQ(c[0].fingerprint, c[1].fingerprint);
   EXPECT_TRUE(corners_.SharesShape(0));
   EXPECT_FALSE(corners_.SharesShape(2));
-  EXPECT_EQ(corners_.Named({c[0].two_colour_fingerprint, std::nullopt}),
-            (std::vector<std::size_t>{0, 1}));
-  EXPECT_EQ(corners_.Named({c[0].two_colour_fingerprint, c[1].colour_fingerprint}),
+  EXPECT_EQ(corners_.Named({c[0].fingerprint, std::nullopt}), (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(corners_.Named({c[0].fingerprint, c[1].colour_fingerprint}),
             (std::vector<std::size_t>{1}));
   // Two rows: the hand, and the three bottom regions as one.
   ASSERT_EQ(corners_.Rows().size(), 2u);
-  EXPECT_EQ(corners_.Rows()[0].corners, (std::vector<std::size_t>{0, 1, 2, 2}));
-  EXPECT_EQ(corners_.Rows()[1].corners, (std::vector<std::size_t>{3, 3, 3}));
-  EXPECT_EQ(corners_.Where(c[2].seen[1]), "table.png OwnHandRect card 4");
-  EXPECT_EQ(corners_.Where(c[3].seen[2]), "table.png BottomRect3 card 1");
+  EXPECT_EQ(corners_.Rows()[0].corners, (std::vector<int>{0, 1, 2, 2}));
+  EXPECT_EQ(corners_.Rows()[1].corners, (std::vector<int>{3, 3, 3}));
+  EXPECT_EQ(corners_.Where(corners_.Sightings(2)[1]), "table.png OwnHandRect card 4");
+  EXPECT_EQ(corners_.Where(corners_.Sightings(3)[2]), "table.png BottomRect3 card 1");
   // The seven and the back stand twice in one row; the jokers do not.
-  EXPECT_FALSE(corners_.RowWithTwice(0));
-  EXPECT_FALSE(corners_.RowWithTwice(1));
-  EXPECT_EQ(corners_.RowWithTwice(2), 0u);
-  EXPECT_EQ(corners_.RowWithTwice(3), 1u);
+  EXPECT_FALSE(corners_.RowsWithTwice()[0]);
+  EXPECT_FALSE(corners_.RowsWithTwice()[1]);
+  EXPECT_EQ(corners_.RowsWithTwice()[2], 0u);
+  EXPECT_EQ(corners_.RowsWithTwice()[3], 1u);
   const SeenPicture& picture = corners_.Pictures()[0];
   EXPECT_EQ(picture.corners_found, 7u);
   EXPECT_EQ(picture.corners_without_white, 0u);
   EXPECT_TRUE(picture.black_in_regions);
+}
+
+// Past the bound, a picture's corners that are new stand in their rows as not collected and are
+// counted; one that still fits is kept, with its place. The fixture's own collection, not full,
+// keeps all four (above).
+TEST_F(Collected, PastTheBoundNewCornersStandAsNotCollectedAndAreCounted) {
+  CornerCollection full;
+  for (std::uint32_t n = 1; n < CornerCollection::kMaxCorners; ++n) {
+    UnknownCorners one;
+    one.positions = {0};
+    one.corners = {{Bitmap(kCellWidth, kCellHeight, kWhite), n, n * 7 + 1}};
+    full.AddRow(RowKind::kPile, 1, one);
+  }
+  ASSERT_EQ(full.CornerCount(), CornerCollection::kMaxCorners - 1);
+  AddTable(full);
+
+  EXPECT_EQ(full.CornerCount(), CornerCollection::kMaxCorners);
+  const int joker = static_cast<int>(CornerCollection::kMaxCorners) - 1;
+  EXPECT_EQ(full.Corners()[joker].cell, kBlackJoker);
+  const std::size_t hand = *full.RowIn(0, "OwnHandRect");
+  EXPECT_EQ(full.Rows()[hand].corners, (std::vector<int>{joker, -1, -1, -1}));
+  EXPECT_EQ(full.Rows()[hand + 1].corners, (std::vector<int>{-1, -1, -1}));
+  EXPECT_EQ(full.Where(full.Sightings(joker)[0]), "table.png OwnHandRect card 1");
+  EXPECT_EQ(full.Pictures()[0].corners_found, 7u);
+  EXPECT_EQ(full.Pictures()[0].corners_not_kept, 6u);
+  EXPECT_EQ(corners_.Pictures()[0].corners_not_kept, 0u);
 }
 
 // A label as the player gives it, by its corner's key or its place; what it says is not read here.
@@ -203,10 +232,10 @@ GivenLabel Given(CornerKey key, std::optional<std::size_t> corner, int card) {
 
 TEST_F(Collected, LabelsNeverMakeOneCellStandForCardsThePicturesShowToDiffer) {
   const auto& c = corners_.Corners();
-  const CornerKey black{c[0].two_colour_fingerprint, c[0].colour_fingerprint};
-  const CornerKey red{c[1].two_colour_fingerprint, c[1].colour_fingerprint};
-  const CornerKey shape{c[0].two_colour_fingerprint, std::nullopt};
-  const CornerKey seven{c[2].two_colour_fingerprint, std::nullopt};
+  const CornerKey black{c[0].fingerprint, c[0].colour_fingerprint};
+  const CornerKey red{c[1].fingerprint, c[1].colour_fingerprint};
+  const CornerKey shape{c[0].fingerprint, std::nullopt};
+  const CornerKey seven{c[2].fingerprint, std::nullopt};
   const CornerKey elsewhere{0x12345678, std::nullopt};
   const TemplateBank none = BuildTemplateBank(Bitmap(kStripWidth, kStripHeight, kWhite));
   using Kind = LabelProblem::Kind;
@@ -243,8 +272,8 @@ TEST_F(Collected, LabelsNeverMakeOneCellStandForCardsThePicturesShowToDiffer) {
 
   // The strip of the jokers labelled reads the hand as labelled.
   const Resolution jokers = ResolveCorners(corners_, cases[0].labels, none);
-  const Bitmap strip = BuildLearnedStrip(corners_, jokers.card);
-  EXPECT_EQ(TemplateStripFault(strip), "");
+  const Bitmap strip = MakeLearnedStrip(corners_.Corners(), jokers.card, Bitmap());
+  EXPECT_EQ(testing::StripFault(strip), "");
   EXPECT_EQ(ReadRow({&kRedJoker, &kBlackJoker, &kSeven}, BuildLearnedBank(strip)),
             (std::vector<std::string>{"01", "00", "-1"}));
 }
@@ -265,8 +294,7 @@ TEST_F(Collected, TheBanksOwnLookUpNamesCornersItKnows) {
   ASSERT_EQ(by_shape.bank_doubts.size(), 1u);
   EXPECT_EQ(by_shape.bank_doubts[0].second, (std::vector<std::size_t>{0, 1}));
   // A label wins over the bank, and the bank does not give that card to another corner.
-  const CornerKey red{corners_.Corners()[1].two_colour_fingerprint,
-                      corners_.Corners()[1].colour_fingerprint};
+  const CornerKey red{corners_.Corners()[1].fingerprint, corners_.Corners()[1].colour_fingerprint};
   const Resolution labelled =
       ResolveCorners(corners_, {Given(red, {}, 0)}, BuildLearnedBank(Strip({{0, &kBlackJoker}})));
   EXPECT_EQ(labelled.card, (std::vector<int>{-1, 0, -1, -1}));
@@ -282,33 +310,38 @@ TEST(LabelFile, ReadsWhatItWritesAndWhatPlayersLeave) {
             "1 10643fb3 ?? # a.png OwnHandRect card 1\n"
             "2 ed9ee5de/0a1b2c3d BJ # a.png OwnHandRect card 2\n");
   const LabelFile read = ParseLabelFile(text);
-  ASSERT_FALSE(read.fault_line);
+  ASSERT_FALSE(read.fault);
   ASSERT_EQ(read.labels.size(), 2u);
   EXPECT_EQ(read.labels[0].card, -1);
   EXPECT_EQ(read.labels[1].key, lines[1].key);
   EXPECT_EQ(read.labels[1].card, 0);
 
+  // The fault's words are the tool's (tests/tools/bad_input_test.cpp): here its kind and name.
+  using Kind = LabelFileFault::Kind;
   const struct {
     std::string text;
     int labels;      // read before any fault
     int fault_line;  // 0: none
-    std::string fault;
+    Kind fault;
+    std::string name;  // the unknown name
   } cases[] = {
       {"\xEF\xBB\xBF"
        "1 10643FB3 小王 # old\r\n\r\n# mine\n2 ED9EE5DE/0A1B2C3D 10h",
-       2, 0, ""},
-      {"1 10643fb3 AS\n2 ed9ee5de/ KS\n", 1, 2, "not a line of the form"},
-      {"1 10643fb3 AS\n2 ed9ee5de/0a1b2c3d/00000000 KS\n", 1, 2, "not a line of the form"},
-      {"1 10643fb3\n", 0, 1, "not a line of the form"},
-      {"1 10643fb3 AS extra\n", 0, 1, "not a line of the form"},
-      {"x 10643fb3 AS\n", 0, 1, "not a line of the form"},
-      {"1 10643fb3 11S\n", 0, 1, "unknown card name '11S'"},
+       2, 0, Kind::kNotALine, ""},
+      {"1 10643fb3 AS\n2 ed9ee5de/ KS\n", 1, 2, Kind::kNotALine, ""},
+      {"1 10643fb3 AS\n2 ed9ee5de/0a1b2c3d/00000000 KS\n", 1, 2, Kind::kNotALine, ""},
+      {"1 10643fb3\n", 0, 1, Kind::kNotALine, ""},
+      {"1 10643fb3 AS extra\n", 0, 1, Kind::kNotALine, ""},
+      {"x 10643fb3 AS\n", 0, 1, Kind::kNotALine, ""},
+      {"1 10643fb3 11S\n", 0, 1, Kind::kUnknownName, "11S"},
   };
   for (const auto& c : cases) {
     const LabelFile f = ParseLabelFile(c.text);
     EXPECT_EQ(static_cast<int>(f.labels.size()), c.labels) << c.text;
-    EXPECT_EQ(f.fault_line.value_or(0), c.fault_line) << c.text;
-    EXPECT_NE(f.fault.find(c.fault), std::string::npos) << c.text;
+    EXPECT_EQ(f.fault ? f.fault->line : 0, c.fault_line) << c.text;
+    if (!f.fault || !c.fault_line) continue;
+    EXPECT_EQ(f.fault->kind, c.fault) << c.text;
+    EXPECT_EQ(f.fault->label, c.name) << c.text;
   }
 }
 

@@ -10,20 +10,20 @@
 #include <tuple>
 #include <vector>
 
+#include "learning/card_proposals.h"
+#include "learning/label_file.h"
 #include "recognition/card_names.h"
-#include "recognition/card_proposals.h"
 #include "recognition/corner_traits.h"
 #include "recognition/display_order.h"
 #include "recognition/fingerprint.h"
 #include "resources/table_pictures.h"
 #include "simulator/table_habits.h"
-#include "tests/recognition/table_evidence.h"
+#include "tests/learning/table_evidence.h"
 
 namespace vantrel {
 namespace {
 
 using testing::TableEvidence;
-using RowKind = ProposalEvidence::RowKind;
 
 bool IsRed(int card) {
   return card >= 2 && IsRedKind(PokeTable[card].kind);
@@ -133,11 +133,11 @@ Tally Check(const TableEvidence& table, const std::vector<Proposal>& proposals) 
     const std::string name = truth >= 0 ? CardShortName(truth) : "no card";
     if (p.card >= 0) {
       ++t.cards;
-      if (p.card != truth) t.wrong += name + " as " + ProposalName(p) + "; ";
+      if (p.card != truth) t.wrong += name + " as " + ProposalLabel(p) + "; ";
     } else if (p.rank >= 0) {
       ++t.ranks;
       if (truth < 0 || RankNameOf(truth) != p.rank)
-        t.wrong += name + " as " + ProposalName(p) + "; ";
+        t.wrong += name + " as " + ProposalLabel(p) + "; ";
     }
   }
   return t;
@@ -164,7 +164,7 @@ TEST_P(ProposalsFromFrames, NoCornerIsNamedWronglyAndOneNamedCardOfEachColourNam
     const Tally before = Check(table, unnamed);
     EXPECT_EQ(before.wrong, "");
     // Which red suit is hearts, which black one spades, no table tells.
-    for (const Proposal& p : unnamed) EXPECT_LT(p.card, 2) << ProposalName(p);
+    for (const Proposal& p : unnamed) EXPECT_LT(p.card, 2) << ProposalLabel(p);
     NameOneOfEachColour(table);
     const Tally after = Check(table, ProposeCards(table.evidence));
     EXPECT_EQ(after.wrong, "");
@@ -239,7 +239,7 @@ TEST(CardProposalsFromFrames, EveryFrameAsLearningSeesThemBacksIncludedNamesNoCo
   EXPECT_GE(tally.cards, 48);
   const int back = testing::CornerOfCard(table, -1);  // three times in the bottom row
   ASSERT_GE(back, 0);
-  EXPECT_EQ(ProposalName(proposals[back]), "");
+  EXPECT_EQ(ProposalLabel(proposals[back]), "");
 }
 
 // Evidence whose glyphs wrongly say two ranks are one (the 7s drawn with the 8s' glyphs) holds a
@@ -271,7 +271,7 @@ TEST(CardProposals, NamesThatContradictTheTableLeaveEveryCornerUnnamed) {
   TableEvidence wrong = table;
   wrong.evidence.named.push_back({testing::CornerOfCard(table, 30), 31});  // 8S named 8H
   ASSERT_GE(wrong.evidence.named.back().corner, 0);
-  for (const Proposal& p : ProposeCards(wrong.evidence)) EXPECT_EQ(ProposalName(p), "");
+  for (const Proposal& p : ProposeCards(wrong.evidence)) EXPECT_EQ(ProposalLabel(p), "");
   EXPECT_GE(Check(table, ProposeCards(table.evidence)).cards, 48);
 }
 
@@ -282,9 +282,9 @@ TEST(CardProposals, ANamedCornerGetsItsNameAndACornerTwiceInARowNothing) {
   evidence.named = {{0, 23}, {1, 5}};
   const std::vector<Proposal> proposals = ProposeCards(evidence);
   ASSERT_EQ(proposals.size(), 3u);
-  EXPECT_EQ(ProposalName(proposals[0]), "10H?");
-  EXPECT_EQ(ProposalName(proposals[1]), "");  // the backs of the bottom cards, say
-  EXPECT_EQ(ProposalName(proposals[2]), "");
+  EXPECT_EQ(ProposalLabel(proposals[0]), "10H?");
+  EXPECT_EQ(ProposalLabel(proposals[1]), "");  // the backs of the bottom cards, say
+  EXPECT_EQ(ProposalLabel(proposals[2]), "");
 }
 
 TEST(ProposalName, CardsByTheirShortNamesRanksByTheirRankAndX) {
@@ -296,7 +296,7 @@ TEST(ProposalName, CardsByTheirShortNamesRanksByTheirRankAndX) {
       {{53, -1}, "3C?"}, {{-1, 6}, "10x?"},          {{-1, 2}, "Ax?"}, {{-1, 1}, "2x?"},
       {{-1, 13}, "3x?"}, {{-1, kJokerRank}, "王x?"}, {{-1, -1}, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProposalName(c.proposal), c.name) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(ProposalLabel(c.proposal), c.name) << c.name;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 // holds, so the truth always stays; what is left may be more than the truth when the facts are
 // subtle. The work depends on an order only through its direction, which of a rank's four places
 // are red, and where the named cards stand, so orders alike in these share it.
-#include "recognition/card_constraints.h"
+#include "learning/card_constraints.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +17,7 @@
 #include <numeric>
 #include <tuple>
 
-#include "recognition/all_different.h"
+#include "learning/all_different.h"
 #include "recognition/display_order.h"
 
 namespace vantrel {

@@ -3,21 +3,18 @@
 // pips are only as good as the art: if with them the facts contradict each other, they are
 // dropped. A contradiction without them (a name the table refutes, say) leaves every corner
 // unnamed: what follows from false facts is no proposal.
-#include "recognition/card_proposals.h"
+#include "learning/card_proposals.h"
 
 #include <algorithm>
 #include <bit>
 #include <map>
 
-#include "recognition/card_constraints.h"
-#include "recognition/card_names.h"
+#include "learning/card_constraints.h"
 #include "recognition/corner_traits.h"
 #include "recognition/poke_table.h"
 
 namespace vantrel {
 namespace {
-
-using RowKind = ProposalEvidence::RowKind;
 
 // Groups the corners whose shapes are equal, skipping empty shapes.
 std::vector<std::vector<int>> GroupsOfEqual(const std::vector<const CornerShape*>& shapes) {
@@ -36,26 +33,16 @@ std::vector<std::vector<int>> GroupsOfEqual(const std::vector<const CornerShape*
 
 }  // namespace
 
-std::vector<bool> CornersTwiceInARow(const ProposalEvidence& evidence) {
-  const int count = static_cast<int>(evidence.corners.size());
-  std::vector<bool> twice(count, false);
-  for (const ProposalEvidence::Row& row : evidence.rows) {
-    std::map<int, int> times;
-    for (int c : row.corners)
-      if (c >= 0 && c < count && ++times[c] == 2) twice[c] = true;
-  }
-  return twice;
-}
-
 std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence) {
   const int count = static_cast<int>(evidence.corners.size());
   std::vector<Proposal> proposals(count);
 
   // A corner twice in one row is no one card. The others that stand anywhere, or are named, are
   // the facts' variables.
-  const std::vector<bool> many = CornersTwiceInARow(evidence);
+  const std::vector<std::optional<std::size_t>> many =
+      RowsWithTwice(evidence.corners.size(), evidence.rows);
   std::vector<bool> seen(count, false);
-  for (const ProposalEvidence::Row& row : evidence.rows)
+  for (const CornerRow& row : evidence.rows)
     for (int c : row.corners)
       if (c >= 0 && c < count) seen[c] = true;
   for (const ProposalEvidence::Named& n : evidence.named)
@@ -83,7 +70,7 @@ std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence) {
       if (n.card < 0 || n.card >= kCardCount) continue;
       facts.named.push_back({variable[n.corner], n.card});
     }
-    for (const ProposalEvidence::Row& row : evidence.rows) {
+    for (const CornerRow& row : evidence.rows) {
       std::vector<int> cards = as_variables(row.corners);
       if (row.kind == RowKind::kOwnHand) facts.hands.push_back(std::move(cards));
       // A pile with a corner that is no one card says nothing of the others' ranks.
@@ -117,13 +104,6 @@ std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence) {
     break;
   }
   return proposals;
-}
-
-std::string ProposalName(const Proposal& proposal) {
-  if (proposal.card >= 0 && proposal.card < kCardCount) return CardShortName(proposal.card) + "?";
-  if (proposal.rank >= kJokerRank && proposal.rank < kRankNames)
-    return RankNameText(proposal.rank) + "x?";
-  return {};
 }
 
 }  // namespace vantrel

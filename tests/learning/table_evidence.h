@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "recognition/card_proposals.h"
+#include "learning/card_proposals.h"
 #include "simulator/game.h"
 #include "simulator/table_painter.h"
 

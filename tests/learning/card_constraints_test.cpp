@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "recognition/card_constraints.h"
+#include "learning/card_constraints.h"
 #include "recognition/card_names.h"
 #include "recognition/display_order.h"
 

@@ -1,6 +1,6 @@
 // Table evidence from frames: each frame with a row not read before is painted and added to a
 // corner collection, in the regions whose rows are new; the collection becomes the evidence.
-#include "tests/recognition/table_evidence.h"
+#include "tests/learning/table_evidence.h"
 
 #include <map>
 #include <set>
@@ -8,8 +8,7 @@
 #include <utility>
 
 #include "capture/still_image_context.h"
-#include "recognition/corner_collection.h"
-#include "recognition/proposal_evidence.h"
+#include "learning/corner_collection.h"
 #include "tracking/face_up_regions.h"
 
 namespace vantrel::testing {
@@ -57,7 +56,7 @@ TableEvidence EvidenceFromFrames(const std::vector<sim::Frame>& frames,
     for (const NamedRegion& region : FaceUpRegions(TableGeometry{})) {
       const auto at = shown.find(region.name);
       if (at == shown.end()) continue;
-      const bool fresh = region.kind == RegionKind::kBottom
+      const bool fresh = region.kind == RowKind::kBottom
                              ? new_bottoms
                              : read.insert({region.name, at->second}).second;
       if (fresh) regions.push_back(region);
@@ -70,9 +69,9 @@ TableEvidence EvidenceFromFrames(const std::vector<sim::Frame>& frames,
   }
 
   TableEvidence out;
-  out.evidence = CollectedEvidence(collection);
+  out.evidence = collection.Evidence();
   out.truth.assign(collection.Corners().size(), -2);
-  for (const SeenRow& row : collection.Rows()) {
+  for (const CornerRow& row : collection.Rows()) {
     std::map<std::string, std::size_t> position;  // within each region of the row
     for (std::size_t i = 0; i < row.corners.size(); ++i) {
       const sim::Cards& cards = pictures.at(row.picture).at(row.region_of[i]);
