@@ -23,8 +23,10 @@ TrackerRig::TrackerRig(const ProgramPictures& pictures, const TemplateBank& bank
   }
 }
 
-bool TrackerRig::BottomCardsCheck::BottomCardsInPlace() {
-  return BottomCardsAt(context_, table_.offset);
+TableCheck::Answer TrackerRig::BottomCardsCheck::BottomCardsInPlace() {
+  const std::optional<bool> there = BottomCardsAt(context_, table_.offset);
+  if (!there) return Answer::kUnreadable;
+  return *there ? Answer::kInPlace : Answer::kNotInPlace;
 }
 
 }  // namespace vantrel::bench

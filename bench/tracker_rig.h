@@ -63,7 +63,7 @@ class TrackerRig final : private TrackerDrawing {
    public:
     BottomCardsCheck(CaptureContext& context, const TableGeometry& table)
         : context_(context), table_(table) {}
-    bool BottomCardsInPlace() override;
+    Answer BottomCardsInPlace() override;
 
    private:
     CaptureContext& context_;

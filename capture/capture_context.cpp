@@ -11,7 +11,7 @@ const Bitmap& CaptureContext::CaptureRegion(const Rect& region) {
     return ScratchBitmap;
   }
   ScratchBitmap.Resize(w, h);
-  if (!ScratchBitmap.Empty()) CopyRegion(region, ScratchBitmap);
+  if (!ScratchBitmap.Empty() && !CopyRegion(region, ScratchBitmap)) ++failed_captures_;
   return ScratchBitmap;
 }
 

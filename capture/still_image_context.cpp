@@ -3,8 +3,9 @@
 
 namespace vantrel {
 
-void StillImageContext::CopyRegion(const Rect& region, Bitmap& into) {
+bool StillImageContext::CopyRegion(const Rect& region, Bitmap& into) {
   CopyRect(into, {0, 0}, Image(), region);
+  return true;
 }
 
 void StillImageContext::Stamp(const Bitmap& picture, Point at) {

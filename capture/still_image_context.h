@@ -31,7 +31,7 @@ class StillImageContext final : public CaptureContext {
 
  private:
   explicit StillImageContext(const Bitmap* lent) : lent_(lent), width_(lent->Width()) {}
-  void CopyRegion(const Rect& region, Bitmap& into) override;
+  bool CopyRegion(const Rect& region, Bitmap& into) override;
 
   Bitmap own_;
   const Bitmap* lent_;

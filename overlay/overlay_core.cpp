@@ -82,7 +82,10 @@ void OverlayCore::tmrWatchCardTimer() {
   const SteadyTime now = clock_();
   if (place_.SearchDue(now)) {
     const Point first = place_.Found() ? place_.Offset() : ClientOffset();
+    const std::uint64_t failed_before = context_.FailedCaptures();
     const std::optional<Point> found = FindTable(context_, bank_, {first, Unread()});
+    // A window that shows nothing (minimised) was not searched: no step at all.
+    if (context_.FailedCaptures() != failed_before) return;
     place_.Searched(now, found);
     if (!place_.Found()) return;  // nothing is read from a table not found
     if (place_.Offset() != table_.offset) MoveTable(place_.Offset());
@@ -90,14 +93,16 @@ void OverlayCore::tmrWatchCardTimer() {
   tracker_.Step();
 }
 
-bool OverlayCore::BottomCardsInPlace() {
+TableCheck::Answer OverlayCore::BottomCardsInPlace() {
   const SteadyTime now = clock_();
-  if (!BottomCardsAt(context_, table_.offset)) {
+  const std::optional<bool> there = BottomCardsAt(context_, table_.offset);
+  if (!there) return Answer::kUnreadable;
+  if (!*there) {
     place_.Lost(now);
-    return false;
+    return Answer::kNotInPlace;
   }
   place_.DealStarted(now);
-  return true;
+  return Answer::kInPlace;
 }
 
 void OverlayCore::ComposePicture(Bitmap& out) const {

@@ -90,7 +90,7 @@ class OverlayCore final : private TrackerDrawing, private TableCheck {
     renderer_.DrawCardCell(index, mode, x, y);
   }
   void ClearSurface() override { surface_.ClearSurface(context_.Width()); }
-  bool BottomCardsInPlace() override;
+  Answer BottomCardsInPlace() override;
 
   // The table at `offset`, with the logo's width.
   TableGeometry GeometryAt(Point offset) const;

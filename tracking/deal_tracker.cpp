@@ -34,49 +34,79 @@ DealTracker::DealTracker(CaptureContext& context, const TemplateBank& bank,
       collector_(collector),
       table_check_(table_check) {}
 
-bool DealTracker::IsBlackAt(int x, int y) {
-  return context_.ReadPixel(x, y) == kBlack;
+std::optional<bool> DealTracker::BlackAt(Point p) {
+  const Colour c = context_.ReadPixel(p.x, p.y);
+  if (c == kInvalidColour) return std::nullopt;
+  return c == kBlack;
+}
+
+bool DealTracker::CapturesFailedSince(std::uint64_t failed_before) const {
+  return context_.FailedCaptures() != failed_before;
 }
 
 void DealTracker::Step() {
   const Point probe = table_.probes.DealProbe;
-  if (!IsBlackAt(probe.x, probe.y)) {
+  const std::optional<bool> deal = BlackAt(probe);
+  if (!deal) return;
+  if (!*deal) {
     if (deal_.DealState == kDealUnderWay) DealEnd();
     return;
   }
   if (deal_.DealState == kDealUnderWay) {
     TableRead();
-  } else if (!IsBlackAt(probe.x, probe.y + 1)) {
-    // The bottom cards have turned face up: the pixel below the probe left the back's black.
-    if (!table_check_ || table_check_->BottomCardsInPlace()) DealStart();
+    return;
   }
+  const std::optional<bool> below = BlackAt({probe.x, probe.y + 1});
+  // The bottom cards have turned face up: the pixel below the probe left the back's black.
+  if (!below || *below) return;
+  if (table_check_ && table_check_->BottomCardsInPlace() != TableCheck::Answer::kInPlace) return;
+  DealStart();
+}
+
+DealTracker::RowRead DealTracker::ReadRow(const Rect& region) {
+  RowRead row;
+  row.codes = ReadCardRow(context_, bank_, region, collector_ ? &row.unknown : nullptr);
+  return row;
+}
+
+std::optional<DealTracker::DealStartReads> DealTracker::ReadDealStart() {
+  const std::uint64_t failed_before = context_.FailedCaptures();
+  DealStartReads r;
+  r.left_hand_size = CountHandCards(context_, table_.LeftHandRect);
+  r.right_hand_size = CountHandCards(context_, table_.RightHandRect);
+  r.own_hand = ReadRow(table_.OwnHandRect);
+  for (int k = 1; k <= 3; ++k) r.bottoms[k - 1] = ReadRow(table_.BottomRect(k));
+  if (CapturesFailedSince(failed_before)) return std::nullopt;
+  return r;
 }
 
 void DealTracker::DealStart() {
+  if (std::optional<DealStartReads> r = ReadDealStart()) ApplyDealStart(*r);
+}
+
+void DealTracker::ApplyDealStart(DealStartReads& r) {
   deal_.DealState = kDealUnderWay;
   deal_.UnseenList.Clear();
   deal_.LeftPlayedList.Clear();
   deal_.RightPlayedList.Clear();
-  lasting_.LeftHandSize = CountHandCards(context_, table_.LeftHandRect);
-  lasting_.RightHandSize = CountHandCards(context_, table_.RightHandRect);
+  lasting_.LeftHandSize = r.left_hand_size;
+  lasting_.RightHandSize = r.right_hand_size;
   lasting_.LandlordSeat = LandlordFromHandSizes(lasting_.LeftHandSize, lasting_.RightHandSize);
   for (int i = 0; i < kCardCount; ++i) deal_.UnseenList.Append(CardCode(i));
   if (collector_) collector_->BeginDeal();
-  ScanOwnHand();
+  ApplyOwnHand(r.own_hand);
   // The three bottom cards are one row of the evidence, each read on its own.
   UnknownCorners bottom_unknown;
   std::size_t bottom_length = 0;
   for (int k = 1; k <= 3; ++k) {
-    UnknownCorners unknown;
-    const CodeList row =
-        ReadCardRow(context_, bank_, table_.BottomRect(k), collector_ ? &unknown : nullptr);
-    for (std::size_t i = 0; i < unknown.corners.size(); ++i) {
-      bottom_unknown.positions.push_back(bottom_length + unknown.positions[i]);
-      bottom_unknown.corners.push_back(std::move(unknown.corners[i]));
+    RowRead& row = r.bottoms[k - 1];
+    for (std::size_t i = 0; i < row.unknown.corners.size(); ++i) {
+      bottom_unknown.positions.push_back(bottom_length + row.unknown.positions[i]);
+      bottom_unknown.corners.push_back(std::move(row.unknown.corners[i]));
     }
-    bottom_length += row.Count();
+    bottom_length += row.codes.Count();
     // The row reader never returns an empty row; the fallback only keeps an empty one harmless.
-    lasting_.BottomCard(k) = row.Count() > 0 ? row[0] : CardCode(-1);
+    lasting_.BottomCard(k) = row.codes.Count() > 0 ? row.codes[0] : CardCode(-1);
   }
   if (collector_) collector_->AddRow(RowKind::kBottom, bottom_length, bottom_unknown);
   for (int i = 0; i < lasting_.LeftHandSize; ++i) {
@@ -87,13 +117,34 @@ void DealTracker::DealStart() {
   }
 }
 
+std::optional<DealTracker::AreaRead> DealTracker::ReadArea(Point probe, const Rect& region) {
+  const std::optional<bool> black = BlackAt(probe);
+  if (!black) return std::nullopt;
+  if (!*black) return AreaRead{};
+  return AreaRead{ReadRow(region)};
+}
+
+std::optional<DealTracker::TableReads> DealTracker::ReadTable() {
+  const std::uint64_t failed_before = context_.FailedCaptures();
+  TableReads r;
+  const auto left = ReadArea(table_.probes.LeftPlayProbe, table_.LeftPlayRect);
+  if (!left) return std::nullopt;
+  const auto own = ReadArea(table_.probes.OwnPlayProbe, table_.OwnPlayRect);
+  if (!own) return std::nullopt;
+  const auto right = ReadArea(table_.probes.RightPlayProbe, table_.RightPlayRect);
+  if (!right || CapturesFailedSince(failed_before)) return std::nullopt;
+  return TableReads{*left, *own, *right};
+}
+
 void DealTracker::TableRead() {
-  const CodeList left = ScanPlayedArea(table_.probes.LeftPlayProbe, table_.LeftPlayRect);
-  MergePlayedCards(deal_.LeftPlayedList, left);
+  if (const std::optional<TableReads> r = ReadTable()) ApplyTable(*r);
+}
+
+void DealTracker::ApplyTable(const TableReads& r) {
+  MergePlayedCards(deal_.LeftPlayedList, ApplyArea(r.left, RowKind::kPile));
   // The user's own plays only leave UnseenList.
-  ScanPlayedArea(table_.probes.OwnPlayProbe, table_.OwnPlayRect);
-  const CodeList right = ScanPlayedArea(table_.probes.RightPlayProbe, table_.RightPlayRect);
-  MergePlayedCards(deal_.RightPlayedList, right);
+  ApplyArea(r.own, RowKind::kPile);
+  MergePlayedCards(deal_.RightPlayedList, ApplyArea(r.right, RowKind::kPile));
   drawing_.DrawUnseenRow();
   drawing_.DrawOpponentRows();
 }
@@ -109,24 +160,30 @@ void DealTracker::TakeOffUnseen(const CodeList& codes) {
   }
 }
 
-CodeList DealTracker::ReadRow(const Rect& region, RowKind kind) {
-  if (!collector_) return ReadCardRow(context_, bank_, region);
-  UnknownCorners unknown;
-  CodeList row = ReadCardRow(context_, bank_, region, &unknown);
-  collector_->AddRow(kind, row.Count(), unknown);
-  return row;
-}
-
-void DealTracker::ScanOwnHand() {
-  TakeOffUnseen(ReadRow(table_.OwnHandRect, RowKind::kOwnHand));
+void DealTracker::ApplyOwnHand(const RowRead& row) {
+  if (collector_) collector_->AddRow(RowKind::kOwnHand, row.codes.Count(), row.unknown);
+  TakeOffUnseen(row.codes);
   drawing_.DrawUnseenRow();
 }
 
+void DealTracker::ScanOwnHand() {
+  const std::uint64_t failed_before = context_.FailedCaptures();
+  const RowRead row = ReadRow(table_.OwnHandRect);
+  if (!CapturesFailedSince(failed_before)) ApplyOwnHand(row);
+}
+
+CodeList DealTracker::ApplyArea(const AreaRead& area, RowKind kind) {
+  if (!area) return {};
+  if (collector_) collector_->AddRow(kind, area->codes.Count(), area->unknown);
+  TakeOffUnseen(area->codes);
+  return area->codes;
+}
+
 CodeList DealTracker::ScanPlayedArea(Point probe, const Rect& region) {
-  if (!IsBlackAt(probe.x, probe.y)) return {};
-  CodeList row = ReadRow(region, RowKind::kPile);
-  TakeOffUnseen(row);
-  return row;
+  const std::uint64_t failed_before = context_.FailedCaptures();
+  const std::optional<AreaRead> area = ReadArea(probe, region);
+  if (!area || CapturesFailedSince(failed_before)) return {};
+  return ApplyArea(*area, RowKind::kPile);
 }
 
 }  // namespace vantrel

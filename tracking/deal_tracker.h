@@ -32,8 +32,9 @@ int LandlordFromHandSizes(int left_hand_size, int right_hand_size);
 
 class TableCheck {
  public:
+  enum class Answer { kInPlace, kNotInPlace, kUnreadable };
   virtual ~TableCheck() = default;
-  virtual bool BottomCardsInPlace() = 0;
+  virtual Answer BottomCardsInPlace() = 0;
 };
 
 class DealTracker {
@@ -45,7 +46,8 @@ class DealTracker {
   // One tracker step (the body of tmrWatchCardTimer after its timer is disabled).
   void Step();
 
-  // The operations of a step, public so they can be driven one by one.
+  // The operations of a step, public so they can be driven one by one; each does nothing when
+  // one of its reads fails.
   void DealStart();
   void TableRead();
   void DealEnd();
@@ -56,10 +58,36 @@ class DealTracker {
   CodeList ScanPlayedArea(Point probe, const Rect& region);
 
  private:
-  bool IsBlackAt(int x, int y);
+  // One row as read: its codes and the corners the bank does not know.
+  struct RowRead {
+    CodeList codes;
+    UnknownCorners unknown;
+  };
+  struct DealStartReads {
+    int left_hand_size = 0;
+    int right_hand_size = 0;
+    RowRead own_hand;
+    RowRead bottoms[3];
+  };
+  // A play area's row where its probe is black.
+  using AreaRead = std::optional<RowRead>;
+  struct TableReads {
+    AreaRead left, own, right;
+  };
+
+  // The colour's blackness, none when the pixel cannot be read.
+  std::optional<bool> BlackAt(Point p);
+  bool CapturesFailedSince(std::uint64_t failed_before) const;
+  RowRead ReadRow(const Rect& region);
+  std::optional<DealStartReads> ReadDealStart();
+  std::optional<AreaRead> ReadArea(Point probe, const Rect& region);
+  std::optional<TableReads> ReadTable();
+  void ApplyDealStart(DealStartReads& r);
+  void ApplyOwnHand(const RowRead& row);
+  // Takes the area's cards off UnseenList; its codes, none where the probe was not black.
+  CodeList ApplyArea(const AreaRead& area, RowKind kind);
+  void ApplyTable(const TableReads& r);
   void TakeOffUnseen(const CodeList& codes);
-  // ReadCardRow, the row's unknown corners handed to the collector as a row of `kind`.
-  CodeList ReadRow(const Rect& region, RowKind kind);
 
   CaptureContext& context_;
   const TemplateBank& bank_;

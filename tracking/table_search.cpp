@@ -184,17 +184,22 @@ std::optional<Point> FindTable(CaptureContext& context, const TemplateBank& bank
   return found;
 }
 
-bool BottomCardsAt(CaptureContext& context, Point offset) {
-  const auto black = [&](int x, int y) { return context.ReadPixel(x, y) == kBlack; };
+std::optional<bool> BottomCardsAt(CaptureContext& context, Point offset) {
+  bool unreadable = false;
+  const auto black = [&](int x, int y) {
+    const Colour c = context.ReadPixel(x, y);
+    unreadable = unreadable || c == kInvalidColour;
+    return c == kBlack;
+  };
+  bool there = true;
   for (int k = 1; k <= 3; ++k) {
     const Point c = CardAt(offset, k);
     const int right = c.x + kBottomCardWidth - 1;
-    if (!black(c.x, c.y) || !black(right, c.y) || black(c.x - 1, c.y) || black(right + 1, c.y) ||
-        black(c.x + kBottomCardWidth / 2, c.y - 1)) {
-      return false;
-    }
+    there = there && black(c.x, c.y) && black(right, c.y) && !black(c.x - 1, c.y) &&
+            !black(right + 1, c.y) && !black(c.x + kBottomCardWidth / 2, c.y - 1);
   }
-  return true;
+  if (unreadable) return std::nullopt;
+  return there;
 }
 
 }  // namespace vantrel

@@ -48,7 +48,7 @@ std::optional<Point> FindTable(CaptureContext& context, const TemplateBank& bank
 
 // Whether the bottom cards' outlines still stand where the table at `offset` has them: both top
 // corners of each card black and the pixels just beside and above them not, fifteen single
-// pixels. A table moved by one row or column fails it.
-bool BottomCardsAt(CaptureContext& context, Point offset);
+// pixels. A table moved by one row or column fails it. None when a pixel cannot be read.
+std::optional<bool> BottomCardsAt(CaptureContext& context, Point offset);
 
 }  // namespace vantrel

@@ -55,20 +55,24 @@ Colour Win32CaptureContext::ReadPixel(int x, int y) {
   return FromColorRef(GetPixel(GameCanvas->Handle, x, y));
 }
 
-void Win32CaptureContext::CopyRegion(const Rect& region, Bitmap& into) {
+bool Win32CaptureContext::CopyRegion(const Rect& region, Bitmap& into) {
   const int w = region.Width(), h = region.Height();
   capture_.Resize(w, h);
   if (capture_.Empty() || !GameCanvas || GameCanvas->Handle == nullptr) {
     // Nothing could be captured: what arrives is not black, like an unreadable window.
     into.Fill(kWhite);
-    return;
+    return false;
   }
   // Pixels the window cannot deliver keep what the section held; clearing it first makes them
   // white rather than a previous capture's leftovers.
   PatBlt(capture_.Dc(), 0, 0, w, h, WHITENESS);
   const InWindowDpiAwareness in_game(dpi_, game_context_);
-  BitBlt(capture_.Dc(), 0, 0, w, h, GameCanvas->Handle, region.Left, region.Top, SRCCOPY);
+  // A minimised window shows no pixels (its single reads give CLR_INVALID) while a copy from its
+  // DC may still succeed with whatever the DC holds: the capture has failed either way.
+  const bool copied = !IsIconic(GameWnd()) && BitBlt(capture_.Dc(), 0, 0, w, h, GameCanvas->Handle,
+                                                     region.Left, region.Top, SRCCOPY) != FALSE;
   capture_.CopyTo(into);
+  return copied;
 }
 
 void Win32CaptureContext::Stamp(const Bitmap& picture, Point at) {

@@ -64,7 +64,7 @@ class Win32CaptureContext final : public CaptureContext {
   const DeviceCanvas* GetGameCanvas() const { return GameCanvas.get(); }
 
  private:
-  void CopyRegion(const Rect& region, Bitmap& into) override;
+  bool CopyRegion(const Rect& region, Bitmap& into) override;
 
   SystemDpiCalls own_dpi_;
   const DpiCalls& dpi_;

@@ -38,7 +38,10 @@ class LostWindow final : public CaptureContext {
   int Width() const override { return kGameWindowWidth; }
 
  private:
-  void CopyRegion(const Rect&, Bitmap& into) override { into.Fill(kInvalidColour); }
+  bool CopyRegion(const Rect&, Bitmap& into) override {
+    into.Fill(kInvalidColour);
+    return false;
+  }
 };
 
 class OverlayCoreTest : public ::testing::Test {

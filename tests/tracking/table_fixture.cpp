@@ -114,10 +114,11 @@ Colour RecordingContext::ReadPixel(int x, int y) {
   return inner_.ReadPixel(x, y);
 }
 
-void RecordingContext::CopyRegion(const Rect& region, Bitmap& into) {
+bool RecordingContext::CopyRegion(const Rect& region, Bitmap& into) {
   log.push_back(CaptureLog(region));
   captures.push_back(region);
   into = inner_.CaptureRegion(region);
+  return true;
 }
 
 void RecordingContext::Stamp(const Bitmap& picture, Point at) {

@@ -69,7 +69,7 @@ class RecordingContext final : public CaptureContext {
   std::optional<Point> client;
 
  private:
-  void CopyRegion(const Rect& region, Bitmap& into) override;
+  bool CopyRegion(const Rect& region, Bitmap& into) override;
 
   StillImageContext inner_;
 };

@@ -67,7 +67,7 @@ TEST(TableSearch, FindsTheTableInEveryFrameItCoversWhetherOrNotTheBankKnowsTheAr
 
 // Three cards of the classic art at `left`, `left + step` and `left + 2 step` on the layout's
 // row, over a table without cards; `shown` says which of the three lie there.
-Bitmap BottomCardsAt(int step, std::array<bool, 3> shown = {true, true, true}) {
+Bitmap CardsSpaced(int step, std::array<bool, 3> shown = {true, true, true}) {
   Bitmap window = sim::TablePainter(LoadTablePictures()).PaintWindow(sim::TableState{});
   const Bitmap& cards = testing::TestTablePictures().cards;
   const int faces[3] = {12, 30, 47};
@@ -98,12 +98,12 @@ TEST(TableSearch, DecoysStayUnfoundBesideTablesThatAreFound) {
     std::optional<Point> found;
   };
   const Case cases[] = {
-      {"the cards at the layout's spacing", BottomCardsAt(layout::kBottomCardStep), Point{}},
-      {"a spacing one pixel short", BottomCardsAt(layout::kBottomCardStep - 1), std::nullopt},
-      {"a spacing one pixel long", BottomCardsAt(layout::kBottomCardStep + 1), std::nullopt},
-      {"the first two of the three", BottomCardsAt(layout::kBottomCardStep, {true, true, false}),
+      {"the cards at the layout's spacing", CardsSpaced(layout::kBottomCardStep), Point{}},
+      {"a spacing one pixel short", CardsSpaced(layout::kBottomCardStep - 1), std::nullopt},
+      {"a spacing one pixel long", CardsSpaced(layout::kBottomCardStep + 1), std::nullopt},
+      {"the first two of the three", CardsSpaced(layout::kBottomCardStep, {true, true, false}),
        std::nullopt},
-      {"the last two of the three", BottomCardsAt(layout::kBottomCardStep, {false, true, true}),
+      {"the last two of the three", CardsSpaced(layout::kBottomCardStep, {false, true, true}),
        std::nullopt},
       {"a table with no cards", painter.PaintWindow(sim::TableState{}), std::nullopt},
       {"the cards face down", painter.PaintWindow(DealFrame(false)), std::nullopt},
@@ -154,10 +154,12 @@ TEST(TableSearch, TheBottomCardsAtAPlaceAndNotOneRowOrColumnOff) {
       sim::TablePainter(LoadTablePictures()).PaintWindowInFrame(DealFrame(true), frame);
   StillImageContext context = StillImageContext::Reading(window);
   const Point at = frame.TableOffset();
-  EXPECT_TRUE(BottomCardsAt(context, at));
+  EXPECT_EQ(BottomCardsAt(context, at), true);
   for (const Point off : {Point{0, 1}, Point{0, -1}, Point{1, 0}, Point{-1, 0}}) {
-    EXPECT_FALSE(BottomCardsAt(context, {at.x + off.x, at.y + off.y})) << off.x << "," << off.y;
+    EXPECT_EQ(BottomCardsAt(context, {at.x + off.x, at.y + off.y}), false) << off.x << "," << off.y;
   }
+  // Beyond the picture nothing can be read: no answer either way.
+  EXPECT_EQ(BottomCardsAt(context, {-400, -100}), std::nullopt);
 }
 
 }  // namespace

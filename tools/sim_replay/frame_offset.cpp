@@ -51,7 +51,7 @@ Colour OffsetView::ReadPixel(int x, int y) {
   return Shown(x, y, moved);
 }
 
-void OffsetView::CopyRegion(const Rect& region, Bitmap& into) {
+bool OffsetView::CopyRegion(const Rect& region, Bitmap& into) {
   bool moved = part_.everything;
   for (const Rect& r : part_.regions) moved = moved || r == region;
   for (int y = 0; y < region.Height(); ++y) {
@@ -60,6 +60,7 @@ void OffsetView::CopyRegion(const Rect& region, Bitmap& into) {
       row[x] = Shown(region.Left + x, region.Top + y, moved);
     }
   }
+  return true;
 }
 
 void OffsetView::Stamp(const Bitmap& picture, Point at) {

@@ -51,7 +51,7 @@ class OffsetView final : public CaptureContext {
   int Width() const override { return width_; }
 
  protected:
-  void CopyRegion(const Rect& region, Bitmap& into) override;
+  bool CopyRegion(const Rect& region, Bitmap& into) override;
 
  private:
   Colour Shown(int x, int y, bool moved) const;
