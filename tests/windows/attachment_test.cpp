@@ -60,7 +60,7 @@ TEST(Restore, AMinimisedOrMaximisedGameIsRestoredWithoutWaitingAndTheStripPlaced
     // The game's thread is busy, as a game still loading is.
     ASSERT_TRUE(spy.Hold(window));
     TApplication application;
-    auto form = std::make_unique<TfrmMain>(application, NoFiles());
+    auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread());
     // Poll after poll finds the game and asks for the restore, without waiting for it and
     // without placing the strip in a window that is not restored yet.
     EXPECT_TRUE(HoldsFor([&] { return spy.Holding() && !form->IsAttached(); }, 600));
@@ -127,7 +127,7 @@ TEST(RefusedStrip, AWindowThatRefusesTheStripIsToldOfOnceAndLeftDetached) {
     ShellCalls calls;
     calls.overlay.create_window = creation.Call();
     TApplication application;
-    auto form = std::make_unique<TfrmMain>(application, NoFiles(), calls);
+    auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread(calls));
     const TCoolTrayIcon& tray = form->GetTrayIcon();
     ASSERT_TRUE(WaitUntil([&] { return tray.Balloons() == 1; }, kTimeout)) << "nothing said";
     EXPECT_EQ(tray.BalloonTitle(),
@@ -172,7 +172,7 @@ TEST(RefusedStrip, EachWindowThatRefusesIsToldOfOnce) {
   ShellCalls calls;
   calls.overlay.create_window = creation.Call();
   TApplication application;
-  auto form = std::make_unique<TfrmMain>(application, NoFiles(), calls);
+  auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread(calls));
   ASSERT_TRUE(WaitUntil([&] { return form->GetTrayIcon().Balloons() == 1; }, kTimeout));
   table::TableOptions options = SteppedTable(12);
   options.x = 200;
@@ -204,7 +204,7 @@ TEST(Closing, TheEndOfTheSessionArrivingWhileTheAttachmentWaitsLeavesNothingAtta
       return CreateWindowExW(ex_style, class_name, caption, style, x, y, width, height, parent,
                              menu, instance, param);
     };
-    auto form = std::make_unique<TfrmMain>(application, NoFiles(), calls);
+    auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread(calls));
     made = form.get();
     ASSERT_TRUE(WaitUntil([&] { return attempts >= 1; }, kTimeout));
     if (!session_ends) {
@@ -236,7 +236,7 @@ TEST(SecondStart, TheSessionsMutexIsHeldOnceAndTheRunningFormSaysSo) {
   EXPECT_TRUE(again.First()) << "the mutex outlived its holder";
 
   TApplication application;
-  TfrmMain form(application, NoFiles());
+  TfrmMain form(application, NoFiles(), OneThread());
   ASSERT_EQ(form.GetTrayIcon().Balloons(), 0);
   TellRunningInstance(TfrmMain::kWindowClass, TfrmMain::kCaption);
   ASSERT_TRUE(WaitUntil([&] { return form.GetTrayIcon().Balloons() == 1; }, kTimeout));
@@ -251,7 +251,7 @@ TEST(HotKeyHint, F2TakenByAnotherProgramIsNamedInTheHint) {
     CountingWindow taker(CountingWindow::Kind::kMessageOnly, WM_HOTKEY, kTakersId);
     ASSERT_TRUE(RegisterHotKey(taker.Handle(), kTakersId, 0, VK_F2));
     TApplication application;
-    TfrmMain form(application, NoFiles());
+    TfrmMain form(application, NoFiles(), OneThread());
     EXPECT_FALSE(form.HotKeyRegistered());
     EXPECT_EQ(form.GetTrayIcon().Hint, L"Vantrel\uFF1AF2 \u5DF2\u88AB\u5360\u7528");  // F2 已被占用
     CloseForm(form);
@@ -259,7 +259,7 @@ TEST(HotKeyHint, F2TakenByAnotherProgramIsNamedInTheHint) {
   }
   // The control: with F2 free the form has it and the hint is plain.
   TApplication application;
-  TfrmMain form(application, NoFiles());
+  TfrmMain form(application, NoFiles(), OneThread());
   EXPECT_TRUE(form.HotKeyRegistered());
   EXPECT_EQ(form.GetTrayIcon().Hint, L"Vantrel");
   CloseForm(form);
@@ -273,7 +273,7 @@ TEST(MessageFilter, TheMessagesFromOutsideAreLetThroughToAnElevatedProgram) {
     return TRUE;
   };
   TApplication application;
-  TfrmMain form(application, NoFiles(), calls);
+  TfrmMain form(application, NoFiles(), OneThread(calls));
   const std::vector<std::pair<HWND, UINT>> expected = {
       {form.Handle(), RegisterWindowMessageW(kAlreadyRunningMessageName)},
       {form.GetTrayIcon().Handle(), RegisterWindowMessageW(L"TaskbarCreated")},

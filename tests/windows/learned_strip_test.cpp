@@ -14,6 +14,7 @@
 #include "resources/program_pictures.h"
 #include "resources/table_pictures.h"
 #include "shell/teaching_sheet.h"
+#include "tests/windows/game_thread.h"
 #include "tests/windows/test_folders.h"
 #include "win32/Main.h"
 
@@ -32,7 +33,8 @@ struct Started {
   explicit Started(const std::filesystem::path& strip_folder)
       : Started(FormFolders{strip_folder, FreshTestFolder("pictures"), {}}) {}
   explicit Started(FormFolders folders, ShellCalls calls = {})
-      : form(std::make_unique<TfrmMain>(application, std::move(folders), std::move(calls))) {}
+      : form(std::make_unique<TfrmMain>(application, std::move(folders),
+                                        OneThread(std::move(calls)))) {}
   ~Started() {
     bool can_close = true;
     form->FormCloseQuery(can_close);
