@@ -19,20 +19,55 @@
 
 namespace vantrel {
 
+namespace {
+
+bool Contains(const std::vector<HWND>& windows, HWND window) {
+  return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+// The desktop (with the shell's window over it, and the wallpaper's hosts) or a taskbar.
+bool DesktopOrTaskbar(HWND window) {
+  const HWND root = GetAncestor(window, GA_ROOT);
+  if (root == nullptr || root == GetDesktopWindow() || root == GetShellWindow()) return true;
+  wchar_t name[64] = {};
+  GetClassNameW(root, name, 64);
+  for (const wchar_t* shell :
+       {L"Shell_TrayWnd", L"Shell_SecondaryTrayWnd", L"Progman", L"WorkerW"}) {
+    if (wcscmp(name, shell) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 HWND FindGameWindow(const std::function<bool(HWND)>& skip) {
+  // Every top-level window with the caption, in the order the searches give them (the one in
+  // front first); none of the calls sends the windows anything, so none waits for them.
+  std::vector<HWND> captioned;
   for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, nullptr, kGameCaption)) != nullptr;) {
-    if (!skip || !skip(w)) return w;
+    captioned.push_back(w);
   }
   for (HWND w = nullptr; (w = FindWindowExA(nullptr, w, nullptr, kGameCaptionGbk)) != nullptr;) {
-    if (!skip || !skip(w)) return w;
+    if (!Contains(captioned, w)) captioned.push_back(w);
+  }
+  for (const HWND w : captioned) {
+    if (!IsWindowVisible(w) || (skip && skip(w))) continue;
+    // A game's own dialog is owned by its window, which has the caption too; a main form owned by
+    // a hidden application window is not passed over.
+    bool owned = false;
+    for (HWND o = GetWindow(w, GW_OWNER); o != nullptr && !owned; o = GetWindow(o, GW_OWNER)) {
+      owned = IsWindowVisible(o) && Contains(captioned, o);
+    }
+    if (!owned) return w;
   }
   return nullptr;
 }
 
-HWND HotKeyTarget(HWND under_pointer, HWND overlay) {
-  if (under_pointer == nullptr) return nullptr;
-  if (overlay != nullptr && (under_pointer == overlay || IsChild(overlay, under_pointer))) {
-    return nullptr;
+HWND HotKeyTarget(HWND under_pointer, std::initializer_list<DWORD> own_threads) {
+  if (under_pointer == nullptr || DesktopOrTaskbar(under_pointer)) return nullptr;
+  const DWORD thread = GetWindowThreadProcessId(under_pointer, nullptr);
+  for (const DWORD own : own_threads) {
+    if (thread == own) return nullptr;
   }
   return under_pointer;
 }
@@ -175,21 +210,21 @@ void TfrmMain::pmExitClick() {
 
 void TfrmMain::tmrCheckGameWinTimer() {
   if (closing_) return;
+  // The window attached to has gone (a dialog closed, the lobby gave way to the table) or is
+  // hidden: the attachment is released, and the window to attach to is looked for at once.
+  if (Attached && !AttachedWindowShown()) AbandonAttachment();
   if (FindGameWindow() != nullptr) {
     if (Attached) return;
     // A window that refused the strip is left alone; another with the caption may still take it.
     const HWND found = FindGameWindow([this](HWND w) { return Told(w); });
     if (found == nullptr) return;
-    // A minimised window's rectangle is a caption's width, a maximised one's the screen's, and a
-    // window not shown yet may still be moved and sized: the overlay is placed only once the
-    // window is shown at its normal size, at a later poll.
-    if (!IsWindowVisible(found) || IsIconic(found) || IsZoomed(found)) {
+    // A minimised window's rectangle is a caption's width, a maximised one's the screen's: the
+    // overlay is placed only once the window is shown at its normal size, at a later poll. A
+    // hidden window is never found, and never shown: it is not the player's to see.
+    if (IsIconic(found) || IsZoomed(found)) {
       AskForRestore(found);
       return;
     }
-    // The asynchronous form: ShowWindow would wait for the game's thread, which may be busy
-    // loading.
-    ShowWindowAsync(found, SW_SHOWNORMAL);
     RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     SetAttached(true);
     AttachToGameWindow(found);
@@ -206,7 +241,14 @@ void TfrmMain::AskForRestore(HWND window) {
   if (window == restore_asked_ && now - restore_asked_at_ < kRestoreAgainMs) return;
   restore_asked_ = window;
   restore_asked_at_ = now;
-  ShowWindowAsync(window, SW_SHOWNORMAL);
+  // The asynchronous form: ShowWindow would wait for the game's thread, which may be busy
+  // loading. Restored without being activated: the player's focus stays where it is.
+  ShowWindowAsync(window, SW_SHOWNOACTIVATE);
+}
+
+bool TfrmMain::AttachedWindowShown() const {
+  const HWND window = capture_.GameWnd();
+  return window != nullptr && IsWindow(window) && IsWindowVisible(window);
 }
 
 bool TfrmMain::Told(HWND window) {
@@ -377,10 +419,10 @@ void TfrmMain::HotKeyPressed(WPARAM id) {
   if (closing_ || id != static_cast<WPARAM>(static_cast<UINT>(HotKeyId))) return;
   POINT at{};
   GetCursorPos(&at);
-  const HWND under_pointer = WindowFromPoint(at);
-  strip_.Run([this, under_pointer] {
-    const HWND target = HotKeyTarget(under_pointer, OverlayForm ? OverlayForm->Handle() : nullptr);
-    if (target == nullptr) return;
+  const HWND target =
+      HotKeyTarget(WindowFromPoint(at), {GetCurrentThreadId(), strip_.Address().ThreadId()});
+  if (target == nullptr) return;
+  strip_.Run([this, target] {
     SetAttached(true);
     AttachToGameWindow(target);
   });

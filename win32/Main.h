@@ -33,6 +33,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -60,15 +61,19 @@
 
 namespace vantrel {
 
-// The first window captioned exactly "斗地主" that `skip` (when given) does not pass over: by
-// its UTF-16 caption first, then by the GBK bytes of a game built for the ANSI code page
-// (win32_game_caption.h); none if there is none.
+// The window to attach to: the first visible top-level window captioned exactly "斗地主" that
+// `skip` (when given) does not pass over and that is not owned by another visible window with the
+// caption (a game's own dialog is); by its UTF-16 caption first, then by the GBK bytes of a game
+// built for the ANSI code page (win32_game_caption.h); none if there is none. A hidden window is
+// never taken.
 HWND FindGameWindow(const std::function<bool(HWND)>& skip = {});
 
-// The F2 press takes the window under the pointer unless there is none, or it is the overlay or
-// a window inside it: attaching there would destroy the window the new overlay is to live in.
-// Such a press changes nothing. Returns the window to attach to, or none.
-HWND HotKeyTarget(HWND under_pointer, HWND overlay);
+// The F2 press takes the window under the pointer, unless there is none, or it is the desktop or a
+// taskbar, or one of this program's own: a window of `own_threads` (the strip and any window
+// inside it, where attaching would destroy the window the new overlay is to live in; the
+// teaching window and its controls; the tray's). Such a press changes nothing. Returns the
+// window to attach to, or none.
+HWND HotKeyTarget(HWND under_pointer, std::initializer_list<DWORD> own_threads);
 
 // Where the main form finds and puts files.
 struct FormFolders {
@@ -219,8 +224,11 @@ class TfrmMain {
   void CornersHandedOver(UnknownCornerCollector corners, unsigned generation);
   // On the tray's thread: the table read by the strip's thread, to be written.
   void TableRead(Bitmap picture);
-  // ShowWindowAsync(SW_SHOWNORMAL) for a game not shown at its normal size, at most once a while.
+  // ShowWindowAsync(SW_SHOWNOACTIVATE) for a game not shown at its normal size, at most once a
+  // while.
   void AskForRestore(HWND window);
+  // The window attached to is still there, and visible.
+  bool AttachedWindowShown() const;
   // The balloon for a window whose strip could not be made, once per window.
   void TellStripRefused(HWND window, DWORD error);
   // Whether the window is one the tray has told about; forgets windows that have gone.

@@ -44,6 +44,7 @@ class MailboxAddress {
   void Post(std::function<void()> work) const;
   // The calling thread is the mailbox's.
   bool OnOwnThread() const;
+  DWORD ThreadId() const { return queue_ ? queue_->thread_id : 0; }
 
  private:
   std::shared_ptr<mailbox_detail::Queue> queue_;

@@ -9,12 +9,17 @@
 // - F2 taken by another program is named in the tray hint;
 // - the icon asked for again while the notification area refuses it;
 // - the messages an elevated program lets through from lower integrity levels;
-// - the message loop dispatches what was posted before its end.
+// - the message loop dispatches what was posted before its end;
+// - the window attached to, among others with the caption: never a game's own dialog or a hidden
+//   window (which stays hidden), a main form owned by a hidden application window all the same,
+//   and, when the attached window goes or hides, another one at once; F2 over the program's own
+//   windows, the desktop or a taskbar changes nothing.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/windows/counting_window.h"
@@ -23,6 +28,8 @@
 #include "tests/windows/window_spy.h"
 #include "tests/windows/wine_harness.h"
 #include "win32/Main.h"
+#include "win32/frmTeach.h"
+#include "win32/win32_game_caption.h"
 #include "win32/win32_single_instance.h"
 
 namespace vantrel::wine_test {
@@ -312,6 +319,196 @@ TEST(TrayIconAdd, ARefusedIconIsAskedForAgainAFewTimesAndAgainWhenTheTaskbarIsMa
     SendMessageW(tray.Handle(), tray.TaskbarCreatedMessage(), 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return adds == 2 * c.adds; }, kTimeout)) << adds << " NIM_ADD";
   }
+}
+
+// A top-level window captioned "斗地主" that is no game: a dialog, a hidden helper, an application
+// window. On this thread, which only the poll's searches look at (they send it nothing).
+UniqueWindow CaptionedWindow(DWORD style, HWND owner = nullptr) {
+  return UniqueWindow(CreateWindowExW(0, L"STATIC", kGameCaption, style, 300, 300, 240, 120, owner,
+                                      nullptr, nullptr, nullptr));
+}
+
+bool HasStrip(HWND window) {
+  const HWND strip = OverlayIn(window);
+  return strip != nullptr && IsWindowVisible(strip);
+}
+
+TEST(Attachment, TheStripEndsInTheVisibleGameWindowAndAHiddenWindowStaysHidden) {
+  struct Scene {
+    std::unique_ptr<GameThread> first;
+    std::unique_ptr<GameThread> second;
+    std::vector<UniqueWindow> others;
+    // The windows that must stay hidden.
+    std::vector<HWND> hidden;
+  };
+  struct Case {
+    const char* what;
+    // Before the program starts.
+    std::function<void(Scene&)> set_up;
+    // Once the strip is in a game window: the window it must end in.
+    std::function<HWND(Scene&, HWND attached)> then;
+  };
+  const auto second_game = [](Scene& scene) {
+    table::TableOptions options = SteppedTable(12);
+    options.x = 200;
+    options.y = 200;
+    scene.second = std::make_unique<GameThread>(options);
+  };
+  const auto other_game = [](Scene& scene, HWND attached) {
+    return scene.first->Table()->Handle() == attached ? scene.second->Table()->Handle()
+                                                      : scene.first->Table()->Handle();
+  };
+  const Case cases[] = {
+      {"a dialog of the game's with the caption, in front of it when the program starts",
+       [](Scene& scene) {
+         scene.others.push_back(
+             CaptionedWindow(WS_POPUP | WS_CAPTION | WS_VISIBLE, scene.first->Table()->Handle()));
+       },
+       [](Scene&, HWND attached) { return attached; }},
+      {"a hidden window with the caption, in front of the game",
+       [](Scene& scene) {
+         scene.others.push_back(CaptionedWindow(WS_OVERLAPPEDWINDOW));
+         scene.hidden.push_back(scene.others.back().Get());
+       },
+       [](Scene&, HWND attached) { return attached; }},
+      {"the game's window owned by a hidden application window with the caption",
+       [](Scene& scene) {
+         scene.others.push_back(CaptionedWindow(WS_OVERLAPPEDWINDOW));
+         scene.hidden.push_back(scene.others.back().Get());
+         SetWindowLongPtrW(scene.first->Table()->Handle(), GWLP_HWNDPARENT,
+                           reinterpret_cast<LONG_PTR>(scene.others.back().Get()));
+       },
+       [](Scene&, HWND attached) { return attached; }},
+      {"the attached window destroyed while a second one stays", second_game,
+       [&](Scene& scene, HWND attached) {
+         const HWND other = other_game(scene, attached);
+         (scene.first->Table()->Handle() == attached ? scene.first : scene.second).reset();
+         return other;
+       }},
+      {"the attached window hidden while a second one stays", second_game,
+       [&](Scene& scene, HWND attached) {
+         const HWND other = other_game(scene, attached);
+         ShowWindow(attached, SW_HIDE);
+         scene.hidden.push_back(attached);
+         return other;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene scene;
+    scene.first = std::make_unique<GameThread>(SteppedTable(11));
+    ASSERT_NE(scene.first->Table(), nullptr) << scene.first->Error();
+    c.set_up(scene);
+    if (scene.second) {
+      ASSERT_NE(scene.second->Table(), nullptr) << scene.second->Error();
+    }
+    const auto games = [&] {
+      std::vector<HWND> all;
+      for (const auto* g : {&scene.first, &scene.second}) {
+        if (*g && (*g)->Table() != nullptr) all.push_back((*g)->Table()->Handle());
+      }
+      return all;
+    };
+    TApplication application;
+    auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread());
+    HWND attached = nullptr;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          for (const HWND g : games()) {
+            if (HasStrip(g) && form->IsAttached()) attached = g;
+          }
+          return attached != nullptr;
+        },
+        kTimeout))
+        << "no game window has the strip";
+    if (attached == nullptr) {
+      CloseForm(*form);
+      continue;
+    }
+    const HWND expected = c.then(scene, attached);
+    ASSERT_TRUE(WaitUntil([&] { return HasStrip(expected) && form->IsAttached(); }, kTimeout))
+        << "the strip is not in the visible game window";
+    // Poll after poll: the strip stays, nothing else has one, nothing hidden is shown.
+    EXPECT_TRUE(HoldsFor(
+        [&] {
+          bool right = HasStrip(expected) && form->Capture().GameWnd() == expected;
+          for (const UniqueWindow& w : scene.others) right = right && OverlayIn(w.Get()) == nullptr;
+          for (const HWND h : scene.hidden) right = right && !IsWindowVisible(h);
+          return right;
+        },
+        600));
+    CloseForm(*form);
+  }
+}
+
+TEST(Attachment, F2OverTheProgramsOwnWindowsTheDesktopOrATaskbarChangesNothing) {
+  GameThread game(SteppedTable(11));
+  ASSERT_NE(game.Table(), nullptr) << game.Error();
+  const HWND window = game.Table()->Handle();
+  TApplication application;
+  auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread());
+  ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(*form, window); }, kTimeout));
+  const HWND strip = form->Overlay()->Handle();
+  Mark(strip);
+
+  // The teaching window, made on the tray's thread as the menu makes it, over the game.
+  TfrmTeach teach(TeachingSheet(ProposalEvidence{}), [](const TeachingSheet&) { return ""; });
+  ASSERT_NE(teach.Handle(), nullptr);
+  SetWindowPos(teach.Handle(), HWND_TOP, 100, 100, 600, 400, SWP_SHOWWINDOW);
+  RECT list{};
+  GetWindowRect(teach.CardList(), &list);
+  RECT caption{};
+  GetWindowRect(teach.Handle(), &caption);
+  // A taskbar's window, and the control beside it, of another thread (as Explorer's are).
+  HWND taskbar = nullptr;
+  HWND plain = nullptr;
+  const OwnedKernelHandle made(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  const OwnedKernelHandle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  std::thread shell([&] {
+    WNDCLASSW taskbar_class{};
+    taskbar_class.lpfnWndProc = DefWindowProcW;
+    taskbar_class.hInstance = GetModuleHandleW(nullptr);
+    taskbar_class.lpszClassName = L"Shell_TrayWnd";
+    RegisterClassW(&taskbar_class);
+    taskbar = CreateWindowExW(0, L"Shell_TrayWnd", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                              nullptr, nullptr);
+    plain = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                            nullptr);
+    SetEvent(made.Get());
+    WaitForSingleObject(done.Get(), INFINITE);
+    DestroyWindow(taskbar);
+    DestroyWindow(plain);
+  });
+  WaitForSingleObject(made.Get(), INFINITE);
+  struct Case {
+    const char* what;
+    POINT at;
+    HWND under_pointer;
+  } cases[] = {
+      {"over the teaching window", {caption.left + 300, caption.top + 300}, teach.Handle()},
+      {"over its list", {list.left + 10, list.top + 10}, teach.CardList()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(MovePointer(c.at.x, c.at.y));
+    ASSERT_EQ(WindowFromPoint(c.at), c.under_pointer);
+    form->HotKeyPressed(form->GetHotKeyId());
+    EXPECT_TRUE(Marked(strip)) << "the strip was made anew";
+    EXPECT_TRUE(form->IsAttached());
+    EXPECT_EQ(form->Capture().GameWnd(), window);
+  }
+  const std::initializer_list<DWORD> own = {GetCurrentThreadId()};
+  EXPECT_EQ(HotKeyTarget(teach.SaveButton(), own), nullptr);
+  EXPECT_EQ(HotKeyTarget(form->GetTrayIcon().Handle(), own), nullptr);
+  EXPECT_EQ(HotKeyTarget(GetDesktopWindow(), own), nullptr);
+  EXPECT_EQ(HotKeyTarget(taskbar, own), nullptr);
+  // The control: a window of another thread is taken.
+  EXPECT_EQ(HotKeyTarget(plain, own), plain);
+  EXPECT_EQ(HotKeyTarget(window, own), window);
+  SetEvent(done.Get());
+  shell.join();
+  DestroyWindow(teach.Handle());
+  CloseForm(*form);
 }
 
 TEST(MessageLoop, WhatWasPostedBeforeTheEndIsDispatchedBeforeTheLoopEnds) {

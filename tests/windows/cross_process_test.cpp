@@ -229,6 +229,41 @@ TEST_F(CrossProcess, TheTrayMenuOpensAtThePointerAndItsExitEndsTheProgram) {
   ExpectCleanExit();
 }
 
+// Among windows captioned "斗地主", seen from outside: a hidden one is neither shown nor given the
+// strip, a small dialog owned by the stand-in's window and in front of it when the program starts
+// gets none, the stand-in does; closing the attached stand-in while a second one runs moves the
+// strip to the second within 2 s (twenty polls).
+TEST_F(CrossProcess, TheStripGoesToTheVisibleGameAloneAndToTheSecondOnceTheFirstCloses) {
+  HWND first = StartTable();
+  ASSERT_NE(first, nullptr);
+  const UniqueWindow hidden(CreateWindowExW(0, L"STATIC", kGame, WS_OVERLAPPEDWINDOW, 50, 50, 300,
+                                            200, nullptr, nullptr, nullptr, nullptr));
+  UniqueWindow dialog(CreateWindowExW(0, L"STATIC", kGame, WS_POPUP | WS_CAPTION | WS_VISIBLE, 300,
+                                      300, 240, 100, first, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(hidden && dialog);
+  ASSERT_TRUE(StartVantrel());
+  ASSERT_NE(WaitForOverlay(first), nullptr) << "the stand-in has no strip";
+  const auto others_left_alone = [&] {
+    return !IsWindowVisible(hidden.Get()) && OverlayIn(hidden.Get()) == nullptr &&
+           OverlayIn(dialog.Get()) == nullptr;
+  };
+  EXPECT_TRUE(HoldsFor(others_left_alone, kQuietPeriod));
+
+  HWND second = StartTable(L"", 200, 200);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(HoldsFor([&] { return OverlayIn(second) == nullptr; }, kQuietPeriod / 2))
+      << "the strip left the first while it was there";
+  // The game's dialog goes with it (of another program's, it would stay here, ownerless).
+  dialog.Reset();
+  PostMessageW(first, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(tables_[0]->WaitForExit(kReactTimeout));
+  EXPECT_NE(WaitForOverlay(second, 2000), nullptr) << "the strip did not follow within 2 s";
+  EXPECT_FALSE(IsWindowVisible(hidden.Get()));
+  EXPECT_EQ(OverlayIn(hidden.Get()), nullptr);
+  PostMessageW(TrayWindow(), WM_COMMAND, MAKEWPARAM(TfrmMain::kExitCommand, 0), 0);
+  ExpectCleanExit();
+}
+
 // Every way out, each from an attached program: the program ends by itself with its release
 // (hotkey's atom gone), its overlay goes, its tray icon goes with it, and the game runs on.
 TEST_F(CrossProcess, EveryWayOutEndsTheProgramWithItsRelease) {
