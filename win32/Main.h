@@ -3,8 +3,8 @@
 // attachment of a fresh overlay (TfrmInsertType) to it and the detachment when it has gone, and
 // the orderly release on every way out. It owns the capture context and the one overlay; the
 // template bank and the state that outlives overlays live as long as it does. At start-up it
-// takes a learned template strip from a folder it is given (the program's own), else from a
-// second one (in the user's local application data). Its tray menu opens the teaching window
+// takes the learned template strip written last of those in two folders it is given (the
+// program's own, and the user's local application data). Its tray menu opens the teaching window
 // (frmTeach.h) once corners the bank does not know have been collected, whose save writes the
 // learned strip into the first of those folders that can be written and builds the bank from it
 // at once; and it saves a picture of the attached table on request.
@@ -77,14 +77,14 @@ HWND HotKeyTarget(HWND under_pointer, std::initializer_list<DWORD> own_threads);
 
 // Where the main form finds and puts files.
 struct FormFolders {
-  // Looked in first at start-up for a learned template strip, "vantrel-cards.bmp", and where the
+  // Looked in at start-up for a learned template strip, "vantrel-cards.bmp", and where the
   // teaching window's save writes it.
   std::wstring strip;
   // The table pictures go into "Vantrel" under it; when empty, under the user's Pictures
   // folder as Windows names it at each save.
   std::wstring pictures;
-  // Looked in for the strip when `strip` gives none that serves, and where a save writes it
-  // (made if missing) when `strip` cannot be written; none when empty.
+  // Looked in for the strip too (the one written last is taken, shell/template_choice.h), and
+  // where a save writes it (made if missing) when `strip` cannot be written; none when empty.
   std::wstring local_strip;
 };
 
@@ -211,7 +211,7 @@ class TfrmMain {
   void EnableSaveTable();
   // The teaching item: once a corner has been collected. Lets a closed teaching window go.
   void EnableTeach();
-  // Reads the learned strip from the folders, the program's own first.
+  // Reads the learned strip from both folders and takes the one written last.
   TemplateChoice ChooseStrip(Bitmap built_in) const;
   // An attachment that cannot go on: no overlay, no capture context, detached.
   void AbandonAttachment();
