@@ -103,7 +103,11 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
   pmTray.Add(kExitCommand, L"\u9000\u51FA", [this] { pmExitClick(); });  // pmExit, "退出"
 
   TrayIcon.Hint = TrayHint();
-  TrayIcon.SetIcon(IconFromIcoFile(TrayIconFile()));
+  // Sharp at the notification area's size: the resource's image for it, or (in a program without
+  // the resource) the carried file's small one.
+  HICON icon = LoadNotificationIcon(GetModuleHandleW(nullptr), kProgramIconResource);
+  if (icon == nullptr) icon = IconFromIcoFile(TrayIconFile(), GetSystemMetrics(SM_CXSMICON));
+  TrayIcon.SetIcon(icon);
   TrayIcon.IconVisible = true;
   TrayIcon.PopupMenu = &pmTray;
   TrayIcon.LeftPopup = true;
@@ -225,7 +229,9 @@ void TfrmMain::tmrCheckGameWinTimer() {
       AskForRestore(found);
       return;
     }
-    RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    // The game's window and its children alone: none is the desktop's, which would repaint every
+    // window of every program.
+    RedrawWindow(found, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     SetAttached(true);
     AttachToGameWindow(found);
     return;

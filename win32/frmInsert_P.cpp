@@ -235,6 +235,14 @@ LRESULT TfrmInsertType::HandleMessage(HWND window, UINT message, WPARAM wparam, 
       if (click) imgBtnQuitClick();
       return 0;
     }
+    case WM_SETFOCUS: {
+      // A dialog-based game may hand the focus to its first child: the strip gives it back to
+      // the window that had it when that is the game's, else to the game's window itself.
+      const HWND game = GetParent(window);
+      const HWND from = reinterpret_cast<HWND>(wparam);
+      SetFocus(from != nullptr && (from == game || IsChild(game, from)) ? from : game);
+      return 0;
+    }
     case WM_CAPTURECHANGED:
       // The mouse was taken away (another window, a menu, a system key): no click follows.
       exit_button_pressed_ = false;

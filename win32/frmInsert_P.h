@@ -8,7 +8,8 @@
 // The strip is a child of another program's window, and a child's default handling hands many
 // input messages on to its parent (activation by a click, the context menu, the wheel, the
 // cursor, application commands): the strip answers every input message itself, so that nothing
-// the player does on it reaches the game. It never takes the activation or the focus. A game
+// the player does on it reaches the game. It never takes the activation or the focus, and gives
+// the focus back to the game should it ever be given it. A game
 // that paints its whole client area over its children (no WS_CLIPCHILDREN) would wipe the strip
 // at every repaint, so after each repaint the watch sees, the strip draws itself again.
 //

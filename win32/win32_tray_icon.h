@@ -61,6 +61,7 @@ class TCoolTrayIcon {
   AllowMessageCall AllowMessage;
   // Takes the icon over.
   void SetIcon(HICON icon) { icon_.Reset(icon); }
+  HICON Icon() const { return icon_.Get(); }
   // A new hint, shown at once when the icon is there.
   void SetHint(const std::wstring& hint);
 

@@ -13,7 +13,9 @@
 // - the window attached to, among others with the caption: never a game's own dialog or a hidden
 //   window (which stays hidden), a main form owned by a hidden application window all the same,
 //   and, when the attached window goes or hides, another one at once; F2 over the program's own
-//   windows, the desktop or a taskbar changes nothing.
+//   windows, the desktop or a taskbar changes nothing;
+// - the attachment repaints the game's window and no other program's; the strip gives the focus
+//   back to the game.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -441,14 +443,32 @@ TEST(Attachment, TheStripEndsInTheVisibleGameWindowAndAHiddenWindowStaysHidden) 
   }
 }
 
-TEST(Attachment, F2OverTheProgramsOwnWindowsTheDesktopOrATaskbarChangesNothing) {
-  GameThread game(SteppedTable(11));
-  ASSERT_NE(game.Table(), nullptr) << game.Error();
-  const HWND window = game.Table()->Handle();
+// The stand-in game with the form attached to it on one thread, the strip at rest.
+struct AttachedGame {
+  GameThread game{SteppedTable(11)};
   TApplication application;
-  auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread());
-  ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(*form, window); }, kTimeout));
-  const HWND strip = form->Overlay()->Handle();
+  std::unique_ptr<TfrmMain> form;
+  HWND window = nullptr;
+  HWND strip = nullptr;
+  bool Start() {
+    if (game.Table() == nullptr) return false;
+    window = game.Table()->Handle();
+    form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread());
+    if (!WaitUntil([&] { return OverlayIdle(*form, window); }, kTimeout)) return false;
+    strip = form->Overlay()->Handle();
+    return true;
+  }
+  ~AttachedGame() {
+    if (form) CloseForm(*form);
+  }
+};
+
+TEST(Attachment, F2OverTheProgramsOwnWindowsTheDesktopOrATaskbarChangesNothing) {
+  AttachedGame attached;
+  ASSERT_TRUE(attached.Start()) << attached.game.Error();
+  TfrmMain* form = attached.form.get();
+  const HWND window = attached.window;
+  const HWND strip = attached.strip;
   Mark(strip);
 
   // The teaching window, made on the tray's thread as the menu makes it, over the game.
@@ -508,7 +528,59 @@ TEST(Attachment, F2OverTheProgramsOwnWindowsTheDesktopOrATaskbarChangesNothing) 
   SetEvent(done.Get());
   shell.join();
   DestroyWindow(teach.Handle());
+}
+
+TEST(Attachment, TheAttachmentRepaintsTheGameWindowAndNoOtherWindow) {
+  // Another program's window, painted once, whose thread then handles nothing: a repaint asked of
+  // it stays pending, where the test can see it.
+  HWND bystander = nullptr;
+  const OwnedKernelHandle painted(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  const OwnedKernelHandle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  std::thread other([&] {
+    bystander = CreateWindowExW(0, L"STATIC", L"bystander", WS_POPUP | WS_VISIBLE, 600, 600, 200,
+                                100, nullptr, nullptr, nullptr, nullptr);
+    UpdateWindow(bystander);
+    SetEvent(painted.Get());
+    WaitForSingleObject(done.Get(), INFINITE);
+    DestroyWindow(bystander);
+  });
+  WaitForSingleObject(painted.Get(), INFINITE);
+  const auto pending = [&] { return GetUpdateRect(bystander, nullptr, FALSE) != FALSE; };
+  EXPECT_FALSE(pending());
+
+  WindowSpy spy;
+  GameThread game(SteppedTable(11), [&](table::TableWindow& t) { return spy.Attach(t.Handle()); });
+  ASSERT_NE(game.Table(), nullptr) << game.Error();
+  const HWND window = game.Table()->Handle();
+  // Painted and at rest before the program comes.
+  ASSERT_TRUE(WaitUntil([&] { return !GetUpdateRect(window, nullptr, FALSE); }, kTimeout));
+  spy.Clear();
+  TApplication application;
+  auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread());
+  ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(*form, window); }, kTimeout));
+  EXPECT_TRUE(spy.Received(WM_PAINT)) << "the game was not repainted at the attachment";
+  EXPECT_FALSE(pending()) << "another program's window was repainted";
   CloseForm(*form);
+  // The control: what the desktop's repaint would have done.
+  RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  EXPECT_TRUE(pending());
+  SetEvent(done.Get());
+  other.join();
+}
+
+TEST(Attachment, TheStripGivesTheFocusBackToTheGame) {
+  AttachedGame attached;
+  ASSERT_TRUE(attached.Start()) << attached.game.Error();
+  const HWND window = attached.window;
+  const HWND strip = attached.strip;
+  WindowSpy strip_spy;
+  const std::shared_ptr<void> hook = strip_spy.Attach(strip);
+  // As a dialog-based game hands the focus to a child of its window.
+  SetFocus(strip);
+  EXPECT_TRUE(strip_spy.Received(WM_SETFOCUS)) << "the control: the strip was given the focus";
+  EXPECT_NE(GetFocus(), strip);
+  EXPECT_TRUE(WaitUntil([&] { return GetFocus() == window; }, kTimeout))
+      << "the game does not have the focus back";
 }
 
 TEST(MessageLoop, WhatWasPostedBeforeTheEndIsDispatchedBeforeTheLoopEnds) {

@@ -27,6 +27,8 @@
 #include "tracking/table_geometry.h"
 #include "win32/Main.h"
 #include "win32/win32_game_caption.h"
+#include "win32/win32_handles.h"
+#include "win32/win32_icon.h"
 #include "win32/win32_tray_icon.h"
 
 namespace vantrel::wine_test {
@@ -227,6 +229,37 @@ TEST_F(CrossProcess, TheTrayMenuOpensAtThePointerAndItsExitEndsTheProgram) {
   EXPECT_EQ(m.top, 500);
   ChooseTrayExit(menu);
   ExpectCleanExit();
+}
+
+// An icon's width in pixels, from its colour bitmap.
+int IconWidth(HICON icon) {
+  ICONINFO info{};
+  if (!GetIconInfo(icon, &info)) return 0;
+  BITMAP bitmap{};
+  GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+  if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
+  return bitmap.bmWidth;
+}
+
+// Vantrel.exe's icon resource, as the tray loads it, is the image for the notification area's
+// size, and the file carries both sizes; a program without the resource takes the carried file's.
+TEST(TrayIcon, TheIconIsLoadedAtTheNotificationAreasSize) {
+  const int small = GetSystemMetrics(SM_CXSMICON);
+  const HMODULE exe = LoadLibraryExW(VantrelExe().c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(exe, nullptr);
+  const UniqueIcon loaded(LoadNotificationIcon(exe, kProgramIconResource));
+  FreeLibrary(exe);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(IconWidth(loaded.Get()), small);
+  for (const int side : {16, 32}) {
+    const UniqueIcon image(IconFromIcoFile(TrayIconFile(), side));
+    ASSERT_TRUE(image) << side;
+    EXPECT_EQ(IconWidth(image.Get()), side);
+  }
+  // The control: without the resource there is nothing to load.
+  EXPECT_EQ(LoadNotificationIcon(GetModuleHandleW(nullptr), kProgramIconResource), nullptr);
 }
 
 // Among windows captioned "斗地主", seen from outside: a hidden one is neither shown nor given the

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,7 +28,9 @@
 #include "tools/sim_replay/read_back.h"
 #include "tools/vantrel-table/table_messages.h"
 #include "win32/Main.h"
+#include "win32/win32_new_file.h"
 #include "win32/win32_strip_thread.h"
+#include "win32/win32_table_picture.h"
 
 namespace vantrel::wine_test {
 namespace {
@@ -118,6 +121,15 @@ class StripThreadForm : public ::testing::TestWithParam<StripThreading> {
     window_ = game_.Table()->Handle();
     ShellCalls calls;
     calls.strip_threading = GetParam();
+    // The files are written where the seams say, and by which thread.
+    calls.write_strip = [this](const std::wstring& path, std::span<const std::uint8_t> bytes) {
+      strip_written_on_ = GetCurrentThreadId();
+      ReplaceFileWith(path.c_str(), bytes);
+    };
+    calls.write_table_picture = [this](const Bitmap& picture, const std::wstring& folder) {
+      picture_written_on_ = GetCurrentThreadId();
+      return WriteTablePicture(picture, folder);
+    };
     form_ = std::make_unique<TfrmMain>(application_,
                                        FormFolders{FreshTestFolder("thread-strip").wstring(),
                                                    FreshTestFolder("thread-pictures").wstring(),
@@ -173,6 +185,8 @@ class StripThreadForm : public ::testing::TestWithParam<StripThreading> {
     return held;
   }
 
+  std::atomic<DWORD> strip_written_on_{0};
+  std::atomic<DWORD> picture_written_on_{0};
   WindowSpy spy_;
   GameThread game_;
   HWND window_ = nullptr;
@@ -207,6 +221,8 @@ TEST_P(StripThreadForm, TheAttachmentTheCornersAndTheSavesBankAreHandedOver) {
     sheet.Choose(c, card >= 0 ? card : TeachingSheet::kNotACard);
   }
   ASSERT_EQ(form_->SaveLearnedStrip(sheet), "");
+  EXPECT_EQ(strip_written_on_, GetCurrentThreadId())
+      << "the save was written off the tray's thread";
   EXPECT_TRUE(form_->Corners().Empty());
   EXPECT_FALSE(form_->TrayMenu().IsEnabled(TfrmMain::kTeachCommand));
   ASSERT_TRUE(OnStrip([&] { collected = form_->Lasting().corners.CornerCount(); }));
@@ -217,6 +233,14 @@ TEST_P(StripThreadForm, TheAttachmentTheCornersAndTheSavesBankAreHandedOver) {
   std::size_t after = 0;
   ASSERT_TRUE(OnStrip([&] { after = form_->Lasting().corners.CornerCount(); }));
   EXPECT_EQ(form_->Corners().CornerCount(), after);
+
+  // The table's picture: read on the strip's thread, written on neither.
+  form_->TrayMenu().Dispatch(TfrmMain::kSaveTableCommand);
+  ASSERT_TRUE(WaitUntil([&] { return form_->GetTrayIcon().Balloons() >= 2; }, kTimeout));
+  EXPECT_EQ(form_->GetTrayIcon().BalloonTitle(), L"\u724C\u684C\u56FE\u7247\u5DF2\u4FDD\u5B58");
+  EXPECT_NE(picture_written_on_, 0u);
+  EXPECT_NE(picture_written_on_, form_->Strip().Address().ThreadId());
+  EXPECT_NE(picture_written_on_, GetCurrentThreadId());
 }
 
 TEST_P(StripThreadForm, WithTheGameHeldTheMenuTheTeachingWindowAndTheExitDoNotWaitForIt) {
