@@ -8,6 +8,7 @@
 #include <string>
 
 #include "graphics/new_file.h"
+#include "win32/win32_error_text.h"
 #include "win32/win32_handles.h"
 #include "win32/win32_new_file.h"
 
@@ -15,18 +16,7 @@ namespace vantrel {
 namespace {
 
 std::string LastErrorText() {
-  const DWORD code = GetLastError();
-  char text[256] = {};
-  const DWORD n =
-      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-                     MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), text, sizeof text, nullptr);
-  std::string reason(text, n);
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
-                             reason.back() == '.' || reason.back() == ' ')) {
-    reason.pop_back();
-  }
-  if (reason.empty()) reason = "system error " + std::to_string(code);
-  return reason;
+  return ErrorText(GetLastError());
 }
 
 // Writes the new file at `path`; flushed with `flush` before it is closed, when given.
@@ -47,7 +37,7 @@ void WriteFileAt(const wchar_t* path, std::span<const std::uint8_t> bytes,
     if (!WriteFile(file.Get(), bytes.data() + done, chunk, &written, nullptr)) {
       fail(LastErrorText());
     }
-    if (written == 0) fail("nothing written");
+    if (written == 0) fail("未能写入");
     done += written;
   }
   if (flush != nullptr) {

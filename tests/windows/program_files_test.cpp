@@ -1,7 +1,8 @@
 // The program's own file calls by wide names: what is found under the learned strip's name (its
 // bytes, nothing, a folder, a file too large to read), the folders made for the table pictures,
-// the joining and splitting of names, and a file written whole (flushed before it takes its
-// name, or not there at all). The folders have Chinese names, as a player's often do.
+// the joining and splitting of names, a file written whole (flushed before it takes its name, or
+// not there at all), and the words a failed write is told in. The folders have Chinese names, as a
+// player's often do.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "tests/windows/test_folders.h"
+#include "win32/win32_error_text.h"
 #include "win32/win32_files.h"
 #include "win32/win32_new_file.h"
 
@@ -177,6 +179,40 @@ TEST(ProgramFiles, AWholeWriteIsFlushedBeforeItTakesItsNameOrLeavesNothing) {
   EXPECT_THROW(WriteNewFileWhole(taken.c_str(), bytes), std::runtime_error);
   EXPECT_EQ(ReadBytes(taken), old_bytes);
   EXPECT_FALSE(fs::exists(taken.wstring() + L".new"));
+}
+
+TEST(ProgramFiles, AFailedWriteIsToldInChineseOrInTheSystemsWordsNeverByItsNumber) {
+  const struct {
+    DWORD code;
+    const char* says;
+  } kOurs[] = {
+      {ERROR_ACCESS_DENIED, "没有权限"},
+      {ERROR_SHARING_VIOLATION, "文件正被其他程序使用"},
+      {ERROR_LOCK_VIOLATION, "文件正被其他程序使用"},
+      {ERROR_DISK_FULL, "磁盘已满"},
+      {ERROR_HANDLE_DISK_FULL, "磁盘已满"},
+      {ERROR_PATH_NOT_FOUND, "找不到路径"},
+      {ERROR_FILE_NOT_FOUND, "找不到路径"},
+  };
+  for (const auto& c : kOurs) EXPECT_EQ(ErrorText(c.code), c.says) << c.code;
+  // Another cause in the system's words, without its full stop or line break; a code the system
+  // has no words for by its number, said so.
+  const std::string other = ErrorText(ERROR_WRITE_PROTECT);
+  EXPECT_FALSE(other.empty());
+  EXPECT_EQ(other.find("system error"), std::string::npos);
+  EXPECT_EQ(other.find(std::to_string(ERROR_WRITE_PROTECT)), std::string::npos) << other;
+  EXPECT_NE(other.back(), '.');
+  EXPECT_NE(other.back(), '\n');
+  EXPECT_EQ(ErrorText(0x2000ABCD), "错误代码 " + std::to_string(0x2000ABCDu));
+
+  // A real write into a folder that is not there.
+  const fs::path missing = FreshTestFolder("错误") / "没有" / "vantrel-cards.bmp";
+  try {
+    ReplaceFileWith(missing.c_str(), std::vector<std::uint8_t>{1, 2, 3});
+    ADD_FAILURE() << "written into a folder that is not there";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "找不到路径");
+  }
 }
 
 }  // namespace
