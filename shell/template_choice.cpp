@@ -51,15 +51,18 @@ std::string LearnedStripHintPart(int learned) {
 
 TemplateChoice ChooseTemplateStrip(std::span<const StripFile> files, Bitmap built_in) {
   TemplateChoice choice;
+  std::uint64_t chosen_written = 0;
   for (const StripFile& file : files) {
     std::string fault = FileFault(file.found);
     if (file.found == StripFile::Found::kBytes) {
       LoadedStrip loaded = LoadTemplateStrip(file.bytes);
       if (!loaded.problem) {
-        choice.strip = std::move(loaded.strip);
-        choice.hint_part = LearnedStripHintPart(LearnedCellCount(choice.strip));
-        choice.learned = true;
-        return choice;
+        if (!choice.learned || file.written > chosen_written) {
+          choice.strip = std::move(loaded.strip);
+          choice.learned = true;
+          chosen_written = file.written;
+        }
+        continue;
       }
       fault = StripProblemText(*loaded.problem);
     }
@@ -67,7 +70,11 @@ TemplateChoice ChooseTemplateStrip(std::span<const StripFile> files, Bitmap buil
       choice.hint_part = std::string(kLearnedStripFile) + " 无法使用\uFF08" + fault + "\uFF09";
     }
   }
-  choice.strip = std::move(built_in);
+  if (choice.learned) {
+    choice.hint_part = LearnedStripHintPart(LearnedCellCount(choice.strip));
+  } else {
+    choice.strip = std::move(built_in);
+  }
   return choice;
 }
 

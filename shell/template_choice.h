@@ -1,8 +1,10 @@
 // Which template strip the program recognises cards with, chosen once at start-up: the strip a
-// player has learned, "vantrel-cards.bmp" in the first of the folders looked in (the program's
-// own, then the user's local application data) where that file is there and serves; otherwise
-// the built-in strip. The tray icon's hint says which it is, and
-// why a learned strip that is there was refused (its part of the hint, shell/tray_hint.h).
+// player has learned last, "vantrel-cards.bmp" in the folders looked in (the program's own, then
+// the user's local application data), the one written last among those that are there and serve;
+// otherwise the built-in strip. A save writes beside the program when it can, else into the
+// local folder, so that an old strip beside the program that refused a save is older than the
+// one saved: the last written is the one the player taught last. The tray icon's hint says which it
+// is, and why a learned strip that is there was refused (its part of the hint, shell/tray_hint.h).
 // Reading the file is the platform's (the program's own file calls, win32/win32_files.h); what
 // was read decides here.
 #pragma once
@@ -34,6 +36,9 @@ struct StripFile {
   };
   Found found = Found::kNone;
   std::vector<std::uint8_t> bytes;
+  // When the file was last written, in any unit that grows with time (on Windows, the
+  // FILETIME's 100-nanosecond ticks); 0 when not known.
+  std::uint64_t written = 0;
 };
 
 // Why a strip does not serve, in a few words for the player: "大小为 1000×30，应为 1080×30",
@@ -55,8 +60,9 @@ struct TemplateChoice {
 };
 
 TemplateChoice ChooseTemplateStrip(const StripFile& file, Bitmap built_in);
-// The same over the files found in each place looked in, in order: the first that serves, else
-// the built-in strip, the hint naming why the first file that is there was refused.
+// The same over the files found in each place looked in, in order: of those that serve, the one
+// written last (the first of them when they were written at once), else the built-in strip, the
+// hint naming why the first file that is there was refused.
 TemplateChoice ChooseTemplateStrip(std::span<const StripFile> files, Bitmap built_in);
 
 }  // namespace vantrel

@@ -19,20 +19,55 @@
 
 namespace vantrel {
 
+namespace {
+
+bool Contains(const std::vector<HWND>& windows, HWND window) {
+  return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+// The desktop (with the shell's window over it, and the wallpaper's hosts) or a taskbar.
+bool DesktopOrTaskbar(HWND window) {
+  const HWND root = GetAncestor(window, GA_ROOT);
+  if (root == nullptr || root == GetDesktopWindow() || root == GetShellWindow()) return true;
+  wchar_t name[64] = {};
+  GetClassNameW(root, name, 64);
+  for (const wchar_t* shell :
+       {L"Shell_TrayWnd", L"Shell_SecondaryTrayWnd", L"Progman", L"WorkerW"}) {
+    if (wcscmp(name, shell) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 HWND FindGameWindow(const std::function<bool(HWND)>& skip) {
+  // Every top-level window with the caption, in the order the searches give them (the one in
+  // front first); none of the calls sends the windows anything, so none waits for them.
+  std::vector<HWND> captioned;
   for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, nullptr, kGameCaption)) != nullptr;) {
-    if (!skip || !skip(w)) return w;
+    captioned.push_back(w);
   }
   for (HWND w = nullptr; (w = FindWindowExA(nullptr, w, nullptr, kGameCaptionGbk)) != nullptr;) {
-    if (!skip || !skip(w)) return w;
+    if (!Contains(captioned, w)) captioned.push_back(w);
+  }
+  for (const HWND w : captioned) {
+    if (!IsWindowVisible(w) || (skip && skip(w))) continue;
+    // A game's own dialog is owned by its window, which has the caption too; a main form owned by
+    // a hidden application window is not passed over.
+    bool owned = false;
+    for (HWND o = GetWindow(w, GW_OWNER); o != nullptr && !owned; o = GetWindow(o, GW_OWNER)) {
+      owned = IsWindowVisible(o) && Contains(captioned, o);
+    }
+    if (!owned) return w;
   }
   return nullptr;
 }
 
-HWND HotKeyTarget(HWND under_pointer, HWND overlay) {
-  if (under_pointer == nullptr) return nullptr;
-  if (overlay != nullptr && (under_pointer == overlay || IsChild(overlay, under_pointer))) {
-    return nullptr;
+HWND HotKeyTarget(HWND under_pointer, std::initializer_list<DWORD> own_threads) {
+  if (under_pointer == nullptr || DesktopOrTaskbar(under_pointer)) return nullptr;
+  const DWORD thread = GetWindowThreadProcessId(under_pointer, nullptr);
+  for (const DWORD own : own_threads) {
+    if (thread == own) return nullptr;
   }
   return under_pointer;
 }
@@ -43,8 +78,9 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
       calls_(std::move(calls)),
       dpi_(calls_.dpi != nullptr ? *calls_.dpi : system_dpi_),
       picture_writer_(kTablePictureSavedMessage, calls_.write_table_picture),
+      TrayIcon(application),
       capture_(dpi_),
-      TrayIcon(application) {
+      strip_(calls_.strip_threading) {
   window_.Reset(CreateFormWindow(*this, FormClass{kWindowClass}, 0, WS_OVERLAPPEDWINDOW, kCaption,
                                  CW_USEDEFAULT, CW_USEDEFAULT, 320, 240, nullptr));
   application_.SetMainWindow(window_.Get());
@@ -67,7 +103,11 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
   pmTray.Add(kExitCommand, L"\u9000\u51FA", [this] { pmExitClick(); });  // pmExit, "退出"
 
   TrayIcon.Hint = TrayHint();
-  TrayIcon.SetIcon(IconFromIcoFile(TrayIconFile()));
+  // Sharp at the notification area's size: the resource's image for it, or (in a program without
+  // the resource) the carried file's small one.
+  HICON icon = LoadNotificationIcon(GetModuleHandleW(nullptr), kProgramIconResource);
+  if (icon == nullptr) icon = IconFromIcoFile(TrayIconFile(), GetSystemMetrics(SM_CXSMICON));
+  TrayIcon.SetIcon(icon);
   TrayIcon.IconVisible = true;
   TrayIcon.PopupMenu = &pmTray;
   TrayIcon.LeftPopup = true;
@@ -76,18 +116,41 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
   // A polite close of the tray's window from outside ends the program as "退出" does.
   TrayIcon.OnClose = [this] { pmExitClick(); };
 
-  tmrCheckGameWin.SetEnabled(true);
-  tmrCheckGameWin.Attach(window_.Get());
-
   TrayIcon.Loaded();
   FormCreate();
+  // The poll ticks on the strip's thread, with the bank it reads through.
+  strip_.Run([this, bank = bank_] {
+    strip_bank_ = bank;
+    strip_.Box().OnTimer = [this](UINT_PTR id) {
+      if (id == tmrCheckGameWin.Id() && tmrCheckGameWin.Enabled()) tmrCheckGameWinTimer();
+    };
+    tmrCheckGameWin.SetEnabled(true);
+    tmrCheckGameWin.Attach(strip_.Box().Handle());
+  });
 }
 
 TfrmMain::~TfrmMain() {
-  // The members go in reverse order: the hotkey and its atom, the overlays (which refer to the
-  // capture context, pictures and tray icon, all still there), the timer, the tray icon, the
-  // capture context, the picture writer (waiting for a picture under way), the window.
-  tmrCheckGameWin.SetEnabled(false);
+  // The strip's thread first, since it refers to the rest; then the members in reverse order:
+  // the hotkey and its atom, the teaching window, the tray icon, the picture writer (waiting for
+  // a picture under way), the mailbox, the window.
+  StopStrip(INFINITE);
+}
+
+bool TfrmMain::StopStrip(DWORD timeout_ms) {
+  closing_ = true;
+  return strip_.Stop(
+      [this] {
+        tmrCheckGameWin.SetEnabled(false);
+        tmrCheckGameWin.Detach();
+        attaching_ = false;
+        ReleaseAttachment();
+        overlay_awaiting_destruction_.reset();
+      },
+      timeout_ms);
+}
+
+void TfrmMain::LeaveStuckStrip() {
+  TrayIcon.RemoveIcon();
 }
 
 void TfrmMain::FormCreate() {
@@ -120,15 +183,17 @@ std::wstring TfrmMain::TrayHint() const {
 
 void TfrmMain::UpdateSight() {
   const HintSight now{Attached && OverlayForm != nullptr, lasting_.table.Sight()};
-  if (now == sight_) return;
-  sight_ = now;
-  TrayIcon.SetHint(TrayHint());
-  if (now.attached && now.table == TableSight::kNotFound &&
-      std::find(told_not_found_.begin(), told_not_found_.end(), table_window_) ==
-          told_not_found_.end()) {
-    told_not_found_.push_back(table_window_);
-    TrayIcon.ShowBalloon(L"找不到牌桌", L"这个游戏窗口的布局与 Vantrel 不符。", true);
-  }
+  if (now == strip_sight_) return;
+  strip_sight_ = now;
+  const bool tell = now.attached && now.table == TableSight::kNotFound &&
+                    std::find(told_not_found_.begin(), told_not_found_.end(), table_window_) ==
+                        told_not_found_.end();
+  if (tell) told_not_found_.push_back(table_window_);
+  main_.Address().Run([this, now, tell] {
+    sight_ = now;
+    TrayIcon.SetHint(TrayHint());
+    if (tell) TrayIcon.ShowBalloon(L"找不到牌桌", L"这个游戏窗口的布局与 Vantrel 不符。", true);
+  });
 }
 
 void TfrmMain::TrayIconStartup(bool& ShowMainForm) {
@@ -139,13 +204,16 @@ void TfrmMain::FormCloseQuery(bool& CanClose) {
   closing_ = true;
   hotkey_.Reset();       // UnregisterHotKey
   hotkey_atom_.Reset();  // GlobalDeleteAtom(HotKeyId + 0xC000)
-  // Inside an attachment (this query arrived while one of its calls waited), the attachment
-  // gives back the overlay and the capture context as it unwinds, seeing the program closing.
-  if (!attaching_) {
-    DestroyOverlayForm();
-    capture_.ReleaseCaptureContext();
-  }
+  strip_.Run([this] { ReleaseAttachment(); });
   CanClose = true;
+}
+
+void TfrmMain::ReleaseAttachment() {
+  // Inside an attachment (the close query arrived while one of its calls waited), the attachment
+  // gives back the overlay and the capture context as it unwinds, seeing the program closing.
+  if (attaching_) return;
+  DestroyOverlayForm();
+  capture_.ReleaseCaptureContext();
 }
 
 void TfrmMain::Close() {
@@ -161,24 +229,25 @@ void TfrmMain::pmExitClick() {
 
 void TfrmMain::tmrCheckGameWinTimer() {
   if (closing_) return;
-  EnableTeach();
+  // The window attached to has gone (a dialog closed, the lobby gave way to the table) or is
+  // hidden: the attachment is released, and the window to attach to is looked for at once.
+  if (Attached && !AttachedWindowShown()) AbandonAttachment();
   UpdateSight();
   if (FindGameWindow() != nullptr) {
     if (Attached) return;
     // A window that refused the strip is left alone; another with the caption may still take it.
     const HWND found = FindGameWindow([this](HWND w) { return Told(w); });
     if (found == nullptr) return;
-    // A minimised window's rectangle is a caption's width, a maximised one's the screen's, and a
-    // window not shown yet may still be moved and sized: the overlay is placed only once the
-    // window is shown at its normal size, at a later poll.
-    if (!IsWindowVisible(found) || IsIconic(found) || IsZoomed(found)) {
+    // A minimised window's rectangle is a caption's width, a maximised one's the screen's: the
+    // overlay is placed only once the window is shown at its normal size, at a later poll. A
+    // hidden window is never found, and never shown: it is not the player's to see.
+    if (IsIconic(found) || IsZoomed(found)) {
       AskForRestore(found);
       return;
     }
-    // The asynchronous form: ShowWindow would wait for the game's thread, which may be busy
-    // loading.
-    ShowWindowAsync(found, SW_SHOWNORMAL);
-    RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    // The game's window and its children alone: none is the desktop's, which would repaint every
+    // window of every program.
+    RedrawWindow(found, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     SetAttached(true);
     AttachToGameWindow(found);
     return;
@@ -194,7 +263,14 @@ void TfrmMain::AskForRestore(HWND window) {
   if (window == restore_asked_ && now - restore_asked_at_ < kRestoreAgainMs) return;
   restore_asked_ = window;
   restore_asked_at_ = now;
-  ShowWindowAsync(window, SW_SHOWNORMAL);
+  // The asynchronous form: ShowWindow would wait for the game's thread, which may be busy
+  // loading. Restored without being activated: the player's focus stays where it is.
+  ShowWindowAsync(window, SW_SHOWNOACTIVATE);
+}
+
+bool TfrmMain::AttachedWindowShown() const {
+  const HWND window = capture_.GameWnd();
+  return window != nullptr && IsWindow(window) && IsWindowVisible(window);
 }
 
 bool TfrmMain::Told(HWND window) {
@@ -207,29 +283,55 @@ bool TfrmMain::Told(HWND window) {
 void TfrmMain::TellStripRefused(HWND window, DWORD error) {
   if (Told(window)) return;
   told_windows_.push_back(window);
-  const wchar_t* const why =
+  const wchar_t* why =
       error == ERROR_ACCESS_DENIED
           // "游戏以管理员身份运行，Vantrel 也须以管理员身份运行。"
           ? L"\u6E38\u620F\u4EE5\u7BA1\u7406\u5458\u8EAB\u4EFD\u8FD0\u884C\uFF0C"
             L"Vantrel \u4E5F\u987B\u4EE5\u7BA1\u7406\u5458\u8EAB\u4EFD\u8FD0\u884C\u3002"
           // "无法把记牌条放进游戏窗口。"
           : L"\u65E0\u6CD5\u628A\u8BB0\u724C\u6761\u653E\u8FDB\u6E38\u620F\u7A97\u53E3\u3002";
-  TrayIcon.ShowBalloon(L"\u8BB0\u724C\u6761\u65E0\u6CD5\u663E\u793A", why,
-                       true);  // "记牌条无法显示"
+  main_.Address().Run([this, why] {
+    TrayIcon.ShowBalloon(L"\u8BB0\u724C\u6761\u65E0\u6CD5\u663E\u793A", why,
+                         true);  // "记牌条无法显示"
+  });
 }
 
 void TfrmMain::SetAttached(bool attached) {
+  // Told only of a change: the poll says "detached" ten times a second while there is no game.
+  const bool changed = Attached != attached;
   Attached = attached;
-  EnableSaveTable();
+  if (!changed) return;
+  main_.Address().Run([this, attached] {
+    attached_ = attached;
+    EnableSaveTable();
+  });
 }
 
 void TfrmMain::EnableSaveTable() {
-  pmTray.SetEnabled(kSaveTableCommand, Attached && !picture_writer_.Busy());
+  pmTray.SetEnabled(kSaveTableCommand, attached_ && !picture_writer_.Busy() && !reading_table_);
 }
 
 void TfrmMain::EnableTeach() {
   if (teach_ && !teach_->Handle()) teach_.reset();
-  pmTray.SetEnabled(kTeachCommand, !lasting_.corners.Empty());
+  pmTray.SetEnabled(kTeachCommand, !corners_.Empty());
+}
+
+void TfrmMain::HandCornersOver() {
+  // A copy after every step that has collected anything, so that the tray's thread never reads
+  // the collection while a step adds to it; steps come only with the game's repaints, and the
+  // collection is small (at most kMaxCorners corners of 20 x 30).
+  if (lasting_.corners.Empty() && !corners_handed_) return;
+  corners_handed_ = !lasting_.corners.Empty();
+  main_.Address().Run(
+      [this, corners = lasting_.corners, generation = strip_corners_generation_]() mutable {
+        CornersHandedOver(std::move(corners), generation);
+      });
+}
+
+void TfrmMain::CornersHandedOver(CornerCollection corners, unsigned generation) {
+  if (generation != corners_generation_) return;
+  corners_ = std::move(corners);
+  EnableTeach();
 }
 
 void TfrmMain::pmTeachClick() {
@@ -239,9 +341,10 @@ void TfrmMain::pmTeachClick() {
     SetForegroundWindow(open->Handle());
     return;
   }
-  if (lasting_.corners.Empty()) return;
+  EnableTeach();
+  if (corners_.Empty()) return;
   teach_ = std::make_unique<TfrmTeach>(
-      TeachingSheet(lasting_.corners.Evidence()),
+      TeachingSheet(corners_.Evidence()),
       [this](const TeachingSheet& sheet) { return SaveLearnedStrip(sheet); });
 }
 
@@ -271,13 +374,21 @@ std::optional<SaveFault> TfrmMain::SaveLearnedStrip(const TeachingSheet& sheet) 
   if (saved_to.empty()) return SaveFault{std::nullopt, why};
   pictures_.imgTemplet = std::move(strip);
   learned_strip_ = true;
-  // The overlay reads through this very bank: the next corner it reads is read by the new one.
   bank_ = BuildLearnedBank(pictures_.imgTemplet);
   const int learned = LearnedCellCount(pictures_.imgTemplet);
   strip_hint_part_ = LearnedStripHintPart(learned);
   TrayIcon.SetHint(TrayHint());
   // What is known now is no longer collected; what is still unknown comes back as play goes on.
-  lasting_.corners = CornerCollection();
+  corners_ = CornerCollection();
+  ++corners_generation_;
+  // The overlay reads through the strip's thread's bank: swapped between two steps, the next
+  // corner it reads is read by the new one.
+  strip_.Run([this, bank = bank_, generation = corners_generation_] {
+    strip_bank_ = bank;
+    lasting_.corners = CornerCollection();
+    strip_corners_generation_ = generation;
+    corners_handed_ = false;
+  });
   EnableTeach();
   TrayIcon.ShowBalloon(L"\u724C\u9762\u5DF2\u4FDD\u5B58",  // "牌面已保存"
                        Utf16(LearnedCountText(learned)) + L"\uFF1A" + saved_to, false);
@@ -285,9 +396,21 @@ std::optional<SaveFault> TfrmMain::SaveLearnedStrip(const TeachingSheet& sheet) 
 }
 
 void TfrmMain::pmSaveTableClick() {
-  if (!Attached || picture_writer_.Busy()) return;
+  if (!attached_ || picture_writer_.Busy() || reading_table_) return;
+  reading_table_ = true;
+  EnableSaveTable();
+  // Read where the capture context lives, written from here on a thread of its own.
+  strip_.Run([this] {
+    Bitmap picture = ReadTablePicture(capture_);
+    main_.Address().Run(
+        [this, picture = std::move(picture)]() mutable { TableRead(std::move(picture)); });
+  });
+}
+
+void TfrmMain::TableRead(Bitmap picture) {
+  reading_table_ = false;
   SavedTablePicture refused;
-  picture_writer_.Start(window_.Get(), ReadTablePicture(capture_), folders_.pictures, refused);
+  picture_writer_.Start(window_.Get(), std::move(picture), folders_.pictures, refused);
   if (!refused.fault.empty()) TableSaved(refused);
   EnableSaveTable();
 }
@@ -315,10 +438,12 @@ void TfrmMain::HotKeyPressed(WPARAM id) {
   POINT at{};
   GetCursorPos(&at);
   const HWND target =
-      HotKeyTarget(WindowFromPoint(at), OverlayForm ? OverlayForm->Handle() : nullptr);
+      HotKeyTarget(WindowFromPoint(at), {GetCurrentThreadId(), strip_.Address().ThreadId()});
   if (target == nullptr) return;
-  SetAttached(true);
-  AttachToGameWindow(target);
+  strip_.Run([this, target] {
+    SetAttached(true);
+    AttachToGameWindow(target);
+  });
 }
 
 void TfrmMain::AttachToGameWindow(HWND window) {
@@ -345,8 +470,12 @@ void TfrmMain::AttachToGameWindow(HWND window) {
   // awareness as it is made.
   const InWindowDpiAwareness in_game = capture_.InGameAwareness();
   DestroyOverlayForm();
+  const MailboxAddress main = main_.Address();
   OverlayForm = std::make_unique<TfrmInsertType>(
-      window, capture_, pictures_, bank_, lasting_, TrayIcon, [this] { Close(); }, calls_.overlay);
+      window, capture_, pictures_, strip_bank_, lasting_,
+      [this, main] { main.Run([this] { TrayIcon.HideTaskbarIcon(); }); },
+      [this, main] { main.Run([this] { Close(); }); }, calls_.overlay);
+  OverlayForm->OnStepped = [this] { HandCornersOver(); };
   if (OverlayForm->Handle() == nullptr) {
     const DWORD error = OverlayForm->CreationError();
     AbandonAttachment();
@@ -378,9 +507,9 @@ void TfrmMain::DestroyOverlayForm() {
   DestroyDeferredOverlay();
   if (OverlayForm->InHandler()) {
     // Its own handler is on the stack (the exit button): the form goes once that has returned,
-    // at the message posted here, which the message loop runs even after the program's end.
+    // by the work posted here, or else by the release at the strip's thread's end.
     overlay_awaiting_destruction_ = std::move(OverlayForm);
-    if (window_) PostMessageW(window_.Get(), kDestroyOverlayMessage, 0, 0);
+    strip_.Post([this] { DestroyDeferredOverlay(); });
     return;
   }
   OverlayForm.reset();
@@ -394,9 +523,6 @@ void TfrmMain::DestroyDeferredOverlay() {
 
 LRESULT TfrmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_TIMER:
-      if (wparam == tmrCheckGameWin.Id() && tmrCheckGameWin.Enabled()) tmrCheckGameWinTimer();
-      return 0;
     case WM_HOTKEY:
       HotKeyPressed(wparam);
       return 0;
@@ -419,11 +545,11 @@ LRESULT TfrmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM
         // of their calls waits) attaches nothing afterwards.
         bool can_close = true;
         FormCloseQuery(can_close);
+        // The release is queued on the strip's thread: waited for, but not for ever, since that
+        // thread may be stuck in a call to a game that hangs.
+        strip_.RunAndWait([] {}, kExitWaitMs);
         application_.Terminate();
       }
-      return 0;
-    case kDestroyOverlayMessage:
-      DestroyDeferredOverlay();
       return 0;
     case kTablePictureSavedMessage: {
       SavedTablePicture saved;

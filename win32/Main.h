@@ -3,17 +3,25 @@
 // attachment of a fresh overlay (TfrmInsertType) to it and the detachment when it has gone, and
 // the orderly release on every way out. It owns the capture context and the one overlay; the
 // template bank and the state that outlives overlays live as long as it does. At start-up it
-// takes a learned template strip from a folder it is given (the program's own), else from a
-// second one (in the user's local application data). Its tray menu opens the teaching window
+// takes the learned template strip written last of those in two folders it is given (the
+// program's own, and the user's local application data). Its tray menu opens the teaching window
 // (frmTeach.h) once corners the bank does not know have been collected, whose save writes the
 // learned strip into the first of those folders that can be written and builds the bank from it
 // at once; and it saves a picture of the attached table on request.
 //
-// Everything runs on the thread that made the form, from its message loop, and nothing there
-// waits for the game: the strip is a child of the game's window, which ties the two programs'
-// input together, so a handler that waits stalls the game too, and a game that is still loading
-// would freeze the tray, F2 and the exit. So the game window is restored with the asynchronous
-// call, and the table picture is encoded and written on a thread of its own.
+// Two threads, and neither waits for the game. The strip is a child of the game's window, which
+// ties the input of the strip's thread to the game's: activation between the two is sent and
+// waits on the game, so a game that is loading or hung would freeze whatever shares that thread.
+// The strip's thread (win32_strip_thread.h) holds everything that touches the game's window: the
+// poll, the attachment, the capture context, the overlay with its watch and steps. The form's
+// own thread holds the tray, its menu, F2, the balloons, the teaching window and every file.
+// What the two share is handed over through their mailboxes, never shared in place: the
+// attachment's state and a refusal to tell go to the tray's thread, a copy of the collected
+// corners after each step that has any, the table's picture when asked; the bank built by a
+// save, with the collected corners let go, goes to the strip's thread, where it is swapped in
+// between two steps; and the release at the end of the program. The game window is restored
+// with the asynchronous call, and the table picture is encoded and written on a thread of its
+// own.
 //
 // The tray says what the player must know: a game window that refuses the strip (a game run as
 // administrator refuses a child window of a program that is not), once per window; F2 taken by
@@ -22,8 +30,10 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -43,34 +53,40 @@
 #include "win32/win32_dpi.h"
 #include "win32/win32_game_caption.h"
 #include "win32/win32_handles.h"
+#include "win32/win32_mailbox.h"
 #include "win32/win32_message_filter.h"
 #include "win32/win32_popup_menu.h"
+#include "win32/win32_strip_thread.h"
 #include "win32/win32_table_picture.h"
 #include "win32/win32_timer.h"
 #include "win32/win32_tray_icon.h"
 
 namespace vantrel {
 
-// The first window captioned exactly "斗地主" that `skip` (when given) does not pass over: by
-// its UTF-16 caption first, then by the GBK bytes of a game built for the ANSI code page
-// (win32_game_caption.h); none if there is none.
+// The window to attach to: the first visible top-level window captioned exactly "斗地主" that
+// `skip` (when given) does not pass over and that is not owned by another visible window with the
+// caption (a game's own dialog is); by its UTF-16 caption first, then by the GBK bytes of a game
+// built for the ANSI code page (win32_game_caption.h); none if there is none. A hidden window is
+// never taken.
 HWND FindGameWindow(const std::function<bool(HWND)>& skip = {});
 
-// The F2 press takes the window under the pointer unless there is none, or it is the overlay or
-// a window inside it: attaching there would destroy the window the new overlay is to live in.
-// Such a press changes nothing. Returns the window to attach to, or none.
-HWND HotKeyTarget(HWND under_pointer, HWND overlay);
+// The F2 press takes the window under the pointer, unless there is none, or it is the desktop or a
+// taskbar, or one of this program's own: a window of `own_threads` (the strip and any window
+// inside it, where attaching would destroy the window the new overlay is to live in; the
+// teaching window and its controls; the tray's). Such a press changes nothing. Returns the
+// window to attach to, or none.
+HWND HotKeyTarget(HWND under_pointer, std::initializer_list<DWORD> own_threads);
 
 // Where the main form finds and puts files.
 struct FormFolders {
-  // Looked in first at start-up for a learned template strip, "vantrel-cards.bmp", and where the
+  // Looked in at start-up for a learned template strip, "vantrel-cards.bmp", and where the
   // teaching window's save writes it.
   std::wstring strip;
   // The table pictures go into "Vantrel" under it; when empty, under the user's Pictures
   // folder as Windows names it at each save.
   std::wstring pictures;
-  // Looked in for the strip when `strip` gives none that serves, and where a save writes it
-  // (made if missing) when `strip` cannot be written; none when empty.
+  // Looked in for the strip too (the one written last is taken, shell/template_choice.h), and
+  // where a save writes it (made if missing) when `strip` cannot be written; none when empty.
   std::wstring local_strip;
 };
 
@@ -89,6 +105,9 @@ struct ShellCalls {
   // ReplaceFileWith (win32_new_file.h), as the teaching window's save writes the learned strip:
   // throws with the reason when the file cannot be written.
   std::function<void(const std::wstring& path, std::span<const std::uint8_t> bytes)> write_strip;
+  // Where the strip runs: a thread of its own, or the thread that makes the form, where a test
+  // steps the form and the strip deterministically from one message loop.
+  StripThreading strip_threading = StripThreading::kOwnThread;
 };
 
 class TfrmMain {
@@ -101,12 +120,13 @@ class TfrmMain {
   static constexpr UINT kSaveTableCommand = 101;
   // The command of the tray menu's item "学习牌面…".
   static constexpr UINT kTeachCommand = 102;
-  // Posted to the main window to destroy an overlay whose own handler asked for its release.
-  static constexpr UINT kDestroyOverlayMessage = WM_APP + 0x41;
   // Posted to the main window by the thread that wrote a table picture.
   static constexpr UINT kTablePictureSavedMessage = WM_APP + 0x42;
   // A minimised or maximised game is asked again for its restore after this long.
   static constexpr ULONGLONG kRestoreAgainMs = 1000;
+  // At the end of the program, the strip's thread is waited for this long at most: it may be
+  // stuck in a call to a game that hangs.
+  static constexpr DWORD kExitWaitMs = 500;
   // F2 with no modifier keys; held down it repeats, and MOD_NOREPEAT (Windows 7 and later) makes
   // one press one attachment.
   static constexpr UINT kHotKeyModifiers = MOD_NOREPEAT;
@@ -116,7 +136,17 @@ class TfrmMain {
   TfrmMain(TApplication& application, FormFolders folders, ShellCalls calls = {});
   TfrmMain(const TfrmMain&) = delete;
   TfrmMain& operator=(const TfrmMain&) = delete;
+  // StopStrip, waiting for as long as the strip's thread takes.
   ~TfrmMain();
+
+  // The release on the strip's thread (the overlay, the capture context, the poll), and that
+  // thread's end; true when it ended within `timeout_ms`. Else the thread is left to end with the
+  // process, and the caller is to end the process rather than destroy the form
+  // (LeaveStuckStrip).
+  bool StopStrip(DWORD timeout_ms);
+  // The program ends while the strip's thread is stuck: the tray icon goes now, as the form's
+  // destruction would have taken it.
+  void LeaveStuckStrip();
 
   // The handlers and operations, in the form's terms.
   void FormCreate();
@@ -141,16 +171,21 @@ class TfrmMain {
   void Close();
 
   HWND Handle() const { return window_.Get(); }
-  bool IsAttached() const { return Attached; }
+  // As the tray's thread was last told.
+  bool IsAttached() const { return attached_; }
+  // The strip's side, to be read on the strip's thread (or by a test that runs both on one).
   TfrmInsertType* Overlay() const { return OverlayForm.get(); }
-  int GetHotKeyId() const { return HotKeyId; }
   const Win32CaptureContext& Capture() const { return capture_; }
+  // The part of the tracker state that outlives overlays.
+  const LastingState& Lasting() const { return lasting_; }
+  const StripThread& Strip() const { return strip_; }
+
+  int GetHotKeyId() const { return HotKeyId; }
   const TPopupMenu& TrayMenu() const { return pmTray; }
   const TCoolTrayIcon& GetTrayIcon() const { return TrayIcon; }
   const ProgramPictures& Pictures() const { return pictures_; }
+  // The bank as the tray's thread built it; the strip's thread reads by a copy handed over.
   const TemplateBank& Bank() const { return bank_; }
-  // The part of the tracker state that outlives overlays.
-  const LastingState& Lasting() const { return lasting_; }
   // Whether the strip the bank was built from is a learned one.
   bool LearnedStrip() const { return learned_strip_; }
   // F2 is this program's: its registration succeeded and has not been given back.
@@ -159,8 +194,9 @@ class TfrmMain {
   bool Closing() const { return closing_; }
   // The registered message by which a second start says it was made.
   UINT AlreadyRunningMessage() const { return already_running_message_; }
-  // The corners of the card art that the bank does not know, gathered while attached.
-  const CornerCollection& Corners() const { return lasting_.corners; }
+  // The corners of the card art that the bank does not know, gathered while attached, as the
+  // strip's thread last handed them over.
+  const CornerCollection& Corners() const { return corners_; }
   // The teaching window while it is open; none otherwise.
   TfrmTeach* TeachWindow() const { return teach_ && teach_->Handle() ? teach_.get() : nullptr; }
 
@@ -177,20 +213,32 @@ class TfrmMain {
   void EnableSaveTable();
   // The teaching item: once a corner has been collected. Lets a closed teaching window go.
   void EnableTeach();
-  // Reads the learned strip from the folders, the program's own first.
+  // Reads the learned strip from both folders and takes the one written last.
   TemplateChoice ChooseStrip(Bitmap built_in) const;
   // An attachment that cannot go on: no overlay, no capture context, detached.
   void AbandonAttachment();
-  // ShowWindowAsync(SW_SHOWNORMAL) for a game not shown at its normal size, at most once a while.
+  // On the strip's thread at the close: the overlay and the capture context given back, unless
+  // an attachment under way does it as it unwinds.
+  void ReleaseAttachment();
+  // On the strip's thread after a step: a copy of the collected corners for the tray's thread.
+  void HandCornersOver();
+  // On the tray's thread: the corners collected, unless a save has let them go since.
+  void CornersHandedOver(CornerCollection corners, unsigned generation);
+  // On the tray's thread: the table read by the strip's thread, to be written.
+  void TableRead(Bitmap picture);
+  // ShowWindowAsync(SW_SHOWNOACTIVATE) for a game not shown at its normal size, at most once a
+  // while.
   void AskForRestore(HWND window);
+  // The window attached to is still there, and visible.
+  bool AttachedWindowShown() const;
   // The balloon for a window whose strip could not be made, once per window.
   void TellStripRefused(HWND window, DWORD error);
   // Whether the window is one the tray has told about; forgets windows that have gone.
   bool Told(HWND window);
   void TableSaved(const SavedTablePicture& saved);
   std::wstring TrayHint() const;
-  // The hint's state from what the program knows now, the hint brought up to date when it
-  // changed, and the balloon for a table not found, once per window.
+  // On the strip's thread: the hint's state from what the strip knows now, handed to the tray's
+  // thread when it changed, with the balloon for a table not found, once per window.
   void UpdateSight();
 
   TApplication& application_;
@@ -199,30 +247,51 @@ class TfrmMain {
   SystemDpiCalls system_dpi_;
   const DpiCalls& dpi_;
   UniqueWindow window_;
+  // The tray's thread's mailbox, to which the strip's thread hands what the tray is to know.
+  Mailbox main_;
   UINT already_running_message_ = 0;
   // After the window, so it goes first: its thread posts to the window.
   TablePictureWriter picture_writer_;
-  // GameWnd, GameDC, GameCanvas, ScratchBitmap and GameRect.
-  Win32CaptureContext capture_;
-  // imgTemplet and imgPokeBmp, with the overlay form's pictures.
+  // imgTemplet (the tray's thread's alone) and imgPokeBmp, with the overlay form's pictures
+  // (read by the strip's thread, never changed).
   ProgramPictures pictures_;
   TemplateBank bank_;
   bool learned_strip_ = false;
   std::string strip_hint_part_;
   bool hotkey_taken_ = false;
-  LastingState lasting_;
+  // The program is ending: set on the tray's thread, read on both.
+  std::atomic<bool> closing_{false};
 
   TPopupMenu pmTray;
   TCoolTrayIcon TrayIcon;
-  TTimer tmrCheckGameWin{1, 100};
 
+  // The tray's thread's view of the strip's.
+  bool attached_ = false;
+  bool reading_table_ = false;
+  CornerCollection corners_;
+  // Counts the saves that let the collected corners go; a copy made before the last of them is
+  // stale.
+  unsigned corners_generation_ = 0;
+  std::unique_ptr<TfrmTeach> teach_;
+  int HotKeyId = 0;
+  UniqueGlobalAtom hotkey_atom_;
+  HotKeyRegistration hotkey_;
+
+  // The strip's thread's alone. GameWnd, GameDC, GameCanvas, ScratchBitmap and GameRect.
+  Win32CaptureContext capture_;
+  TemplateBank strip_bank_;
+  LastingState lasting_;
+  unsigned strip_corners_generation_ = 0;
+  bool corners_handed_ = false;
+  TTimer tmrCheckGameWin{1, 100};
   bool Attached = false;
-  bool closing_ = false;
   // An attachment is under way: a close query that arrives inside it (a message sent while one
   // of its calls waits) leaves the overlay and the capture context to it.
   bool attaching_ = false;
   std::vector<HWND> told_windows_;
-  // What the hint says of the game now.
+  // What the hint says of the game now: as the strip's thread saw it last (strip_sight_), and as
+  // the tray's thread was told it (sight_).
+  HintSight strip_sight_;
   HintSight sight_;
   // The window the table's place in lasting_ is of: the same window of the same process keeps
   // it at a new attachment, another starts unfound.
@@ -238,10 +307,9 @@ class TfrmMain {
   ULONGLONG restore_asked_at_ = 0;
   std::unique_ptr<TfrmInsertType> OverlayForm;
   std::unique_ptr<TfrmInsertType> overlay_awaiting_destruction_;
-  std::unique_ptr<TfrmTeach> teach_;
-  int HotKeyId = 0;
-  UniqueGlobalAtom hotkey_atom_;
-  HotKeyRegistration hotkey_;
+
+  // Last, so it goes first: its thread refers to all of the above.
+  StripThread strip_;
 };
 
 }  // namespace vantrel

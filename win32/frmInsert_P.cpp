@@ -13,13 +13,13 @@ POINT MousePoint(LPARAM lparam) {
 
 TfrmInsertType::TfrmInsertType(HWND parent, CaptureContext& context,
                                const ProgramPictures& pictures, const TemplateBank& bank,
-                               LastingState& lasting, TCoolTrayIcon& tray_icon,
+                               LastingState& lasting, std::function<void()> hide_taskbar_button,
                                std::function<void()> close_main_form, OverlayCalls calls)
     : context_(context),
       pictures_(pictures),
       bank_(bank),
       lasting_(lasting),
-      tray_icon_(tray_icon),
+      hide_taskbar_button_(std::move(hide_taskbar_button)),
       close_main_form_(std::move(close_main_form)),
       calls_(std::move(calls)) {
   // WS_EX_NOPARENTNOTIFY: creating and destroying the strip, and a button pressed on it, send
@@ -78,7 +78,7 @@ void TfrmInsertType::FormShow() {
   if (!core_) return;
   // ClearSurface, the probe points, the stamp and the exit button's place.
   core_->FormShow();
-  tray_icon_.HideTaskbarIcon();
+  if (hide_taskbar_button_) hide_taskbar_button_();
   exit_button_ = core_->ExitButtonRect();
   InvalidateRect(window_.Get(), nullptr, FALSE);
 }
@@ -105,6 +105,7 @@ void TfrmInsertType::tmrWatchCardTimer() {
   core_->tmrWatchCardTimer();
   ++card_steps_;
   RepaintIfChanged();
+  if (OnStepped) OnStepped();
 }
 
 void TfrmInsertType::imgBtnQuitClick() {
@@ -232,6 +233,14 @@ LRESULT TfrmInsertType::HandleMessage(HWND window, UINT message, WPARAM wparam, 
       exit_button_pressed_ = false;
       if (GetCapture() == window) ReleaseCapture();
       if (click) imgBtnQuitClick();
+      return 0;
+    }
+    case WM_SETFOCUS: {
+      // A dialog-based game may hand the focus to its first child: the strip gives it back to
+      // the window that had it when that is the game's, else to the game's window itself.
+      const HWND game = GetParent(window);
+      const HWND from = reinterpret_cast<HWND>(wparam);
+      SetFocus(from != nullptr && (from == game || IsChild(game, from)) ? from : game);
       return 0;
     }
     case WM_CAPTURECHANGED:

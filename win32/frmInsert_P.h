@@ -8,13 +8,16 @@
 // The strip is a child of another program's window, and a child's default handling hands many
 // input messages on to its parent (activation by a click, the context menu, the wheel, the
 // cursor, application commands): the strip answers every input message itself, so that nothing
-// the player does on it reaches the game. It never takes the activation or the focus. A game
+// the player does on it reaches the game. It never takes the activation or the focus, and gives
+// the focus back to the game should it ever be given it. A game
 // that paints its whole client area over its children (no WS_CLIPCHILDREN) would wipe the strip
 // at every repaint, so after each repaint the watch sees, the strip draws itself again.
 //
 // Lent at construction and outliving the form: the capture context, the pictures, the template
-// bank, the lasting state, the main form's tray icon (for hiding the taskbar button) and the
-// main form's close, which the exit button calls.
+// bank and the lasting state; given: the hiding of the program's taskbar button and the main
+// form's close, which the exit button calls. The form lives on the strip's thread
+// (win32_strip_thread.h) and the main form on another, so those two hand the work over to the
+// main form's thread.
 #pragma once
 
 #include <windows.h>
@@ -28,7 +31,6 @@
 #include "win32/win32_form_window.h"
 #include "win32/win32_handles.h"
 #include "win32/win32_timer.h"
-#include "win32/win32_tray_icon.h"
 
 namespace vantrel {
 
@@ -53,8 +55,9 @@ class TfrmInsertType {
   // administrator refuses a child from a program that is not), the form has no window, no
   // timer runs and CreationError() says why.
   TfrmInsertType(HWND parent, CaptureContext& context, const ProgramPictures& pictures,
-                 const TemplateBank& bank, LastingState& lasting, TCoolTrayIcon& tray_icon,
-                 std::function<void()> close_main_form, OverlayCalls calls = {});
+                 const TemplateBank& bank, LastingState& lasting,
+                 std::function<void()> hide_taskbar_button, std::function<void()> close_main_form,
+                 OverlayCalls calls = {});
   TfrmInsertType(const TfrmInsertType&) = delete;
   TfrmInsertType& operator=(const TfrmInsertType&) = delete;
   // FormDestroy, then the window goes.
@@ -79,6 +82,8 @@ class TfrmInsertType {
 
   TTimer tmrWatchUpdate{1, 100};
   TTimer tmrWatchCard{2, 10};
+  // Raised after each tracker step, once the strip is up to date.
+  std::function<void()> OnStepped;
 
   HWND Handle() const { return window_.Get(); }
   // GetLastError() of the window's failed creation; 0 when it was made.
@@ -107,7 +112,7 @@ class TfrmInsertType {
   const ProgramPictures& pictures_;
   const TemplateBank& bank_;
   LastingState& lasting_;
-  TCoolTrayIcon& tray_icon_;
+  std::function<void()> hide_taskbar_button_;
   std::function<void()> close_main_form_;
   OverlayCalls calls_;
 

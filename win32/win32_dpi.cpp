@@ -1,21 +1,13 @@
 // The DPI calls looked up at run time, and the scope that switches the thread's awareness.
 #include "win32/win32_dpi.h"
 
+#include "win32/win32_run_time_call.h"
+
 namespace vantrel {
-namespace {
-
-template <typename Call>
-Call LookUp(HMODULE module, const char* name) {
-  if (module == nullptr) return nullptr;
-  // Through void*: a FARPROC is no function of this type until it is cast to one.
-  return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-}  // namespace
 
 UINT DpiOfWindow(HWND window) {
   using Call = UINT(WINAPI*)(HWND);
-  const Call dpi_for_window = LookUp<Call>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+  const Call dpi_for_window = LookUpCall<Call>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
   if (dpi_for_window != nullptr) {
     const UINT dpi = dpi_for_window(window);
     if (dpi != 0) return dpi;
@@ -28,8 +20,8 @@ UINT DpiOfWindow(HWND window) {
 
 SystemDpiCalls::SystemDpiCalls() {
   const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  window_context_ = LookUp<WindowContextCall>(user32, "GetWindowDpiAwarenessContext");
-  set_thread_context_ = LookUp<SetThreadContextCall>(user32, "SetThreadDpiAwarenessContext");
+  window_context_ = LookUpCall<WindowContextCall>(user32, "GetWindowDpiAwarenessContext");
+  set_thread_context_ = LookUpCall<SetThreadContextCall>(user32, "SetThreadDpiAwarenessContext");
 }
 
 DPI_AWARENESS_CONTEXT SystemDpiCalls::WindowContext(HWND window) const {

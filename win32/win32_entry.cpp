@@ -25,5 +25,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
           vantrel::ProgramFolder(),
           {},
           local_data.empty() ? std::wstring() : vantrel::JoinPath(local_data, L"Vantrel")});
-  return application.Run();
+  const int code = application.Run();
+  // The strip's thread may be stuck in a call to a game that hangs: the program ends all the same,
+  // without destroying what that thread may still use.
+  if (!frmMain.StopStrip(vantrel::TfrmMain::kExitWaitMs)) {
+    frmMain.LeaveStuckStrip();
+    ExitProcess(static_cast<UINT>(code));
+  }
+  return code;
 }

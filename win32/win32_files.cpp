@@ -58,7 +58,9 @@ StripFile ReadStripFile(const std::wstring& path) {
   const OwnedKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return {Found::kUnreadable, {}};
-  StripFile read{Found::kBytes, std::vector<std::uint8_t>(static_cast<std::size_t>(size))};
+  StripFile read{Found::kBytes, std::vector<std::uint8_t>(static_cast<std::size_t>(size)),
+                 (std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) |
+                     data.ftLastWriteTime.dwLowDateTime};
   DWORD got = 0;
   // Under the cap a strip file is read in one call; one that has shrunk since is refused.
   if (!ReadFile(file.Get(), read.bytes.data(), static_cast<DWORD>(size), &got, nullptr) ||

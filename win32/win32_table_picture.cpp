@@ -57,7 +57,8 @@ SavedTablePicture WriteTablePicture(const Bitmap& picture, const std::wstring& p
     if (!PathExists(file)) break;
   }
   try {
-    WriteNewFile(file.c_str(), EncodePng(picture));
+    // Whole or not at all: a session that ends during the write leaves no half picture.
+    WriteNewFileWhole(file.c_str(), EncodePng(picture));
   } catch (const std::exception& e) {
     saved.fault = std::string("无法写入：") + e.what();
     return saved;

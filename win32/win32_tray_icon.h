@@ -61,6 +61,7 @@ class TCoolTrayIcon {
   AllowMessageCall AllowMessage;
   // Takes the icon over.
   void SetIcon(HICON icon) { icon_.Reset(icon); }
+  HICON Icon() const { return icon_.Get(); }
   // A new hint, shown at once when the icon is there.
   void SetHint(const std::wstring& hint);
 
@@ -71,6 +72,8 @@ class TCoolTrayIcon {
   void Loaded();
   // Hides the application's taskbar button: its main window, if visible, is hidden.
   void HideTaskbarIcon();
+  // Takes the icon out of the notification area now, as the destruction does.
+  void RemoveIcon();
   // A balloon from the icon: a title (at most 63 characters shown) and a text (at most 255).
   // Returns whether the notification area took it; the last one asked for is kept.
   bool ShowBalloon(const std::wstring& title, const std::wstring& text, bool error);
@@ -89,7 +92,6 @@ class TCoolTrayIcon {
 
  private:
   void AddIcon();
-  void RemoveIcon();
   void PopupAtPointer();
   BOOL CallNotify(DWORD message, NOTIFYICONDATAW& data) const;
   NOTIFYICONDATAW IconData(UINT flags) const;

@@ -63,9 +63,11 @@ std::string FollowDeal(std::uint64_t seed, const table::FrameCorner& painted_for
   const HWND window = game.Table()->Handle();
   real_top = table::MeasureWindowFrame(window).top;
   TApplication application;
-  TfrmMain form(application, FormFolders{wine_test::FreshTestFolder("frame-no-strip"),
-                                         wine_test::FreshTestFolder("frame-pictures"),
-                                         {}});
+  TfrmMain form(application,
+                FormFolders{wine_test::FreshTestFolder("frame-no-strip"),
+                            wine_test::FreshTestFolder("frame-pictures"),
+                            {}},
+                wine_test::OneThread());
   std::string verdict = "followed";
   if (!wine_test::WaitUntil([&] { return wine_test::OverlayIdle(form, window); }, kTimeoutMs)) {
     verdict = "not attached";

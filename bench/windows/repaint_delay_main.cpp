@@ -134,7 +134,8 @@ int Run(const NumberOptions& options) {
   DatedGame game(seed, static_cast<int>(options.at("deals").value));
   if (game.Table() == nullptr) return Fail("the game window could not be made");
   TApplication application;
-  auto form = std::make_unique<TfrmMain>(application, FormFolders{ProgramFolder(), {}, {}});
+  auto form = std::make_unique<TfrmMain>(application, FormFolders{ProgramFolder(), {}, {}},
+                                         wine_test::OneThread());
   DelayBench bench(game, *form);
   if (!wine_test::WaitUntil([&] { return bench.Idle(); }, kTimeoutMs)) {
     return Fail("the main form did not attach to the game and come to rest");

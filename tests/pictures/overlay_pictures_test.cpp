@@ -123,40 +123,53 @@ std::uint32_t Le(std::span<const std::uint8_t> f, std::size_t at, int bytes) {
   return v;
 }
 
-TEST_F(OverlayPictures, TrayIconIsOne32By32SixteenColourIconWithItsMask) {
+TEST_F(OverlayPictures, TrayIconIsA16And32PixelSixteenColourIconWithTheirMasks) {
   const std::span<const std::uint8_t> f = TrayIconFile();
-  ASSERT_EQ(f.size(), 6u + 16 + 40 + 16 * 4 + 32 * 16 + 32 * 4);
+  ASSERT_GE(f.size(), 6u + 2 * 16);
   EXPECT_EQ(Le(f, 0, 2), 0u);  // reserved
   EXPECT_EQ(Le(f, 2, 2), 1u);  // an icon
-  EXPECT_EQ(Le(f, 4, 2), 1u);  // one image
-  EXPECT_EQ(f[6], 32);
-  EXPECT_EQ(f[7], 32);
-  EXPECT_EQ(f[8], 16);
-  EXPECT_EQ(Le(f, 12, 2), 4u);
-  const std::uint32_t size = Le(f, 14, 4), offset = Le(f, 18, 4);
-  ASSERT_EQ(offset, 22u);
-  ASSERT_EQ(offset + size, f.size());
-  EXPECT_EQ(Le(f, offset, 4), 40u);
-  EXPECT_EQ(Le(f, offset + 4, 4), 32u);
-  EXPECT_EQ(Le(f, offset + 8, 4), 64u);  // colour rows and mask rows
-  EXPECT_EQ(Le(f, offset + 14, 2), 4u);
+  ASSERT_EQ(Le(f, 4, 2), 2u);  // two images
+  std::size_t end = 6 + 2 * 16;
+  for (const int side : {16, 32}) {
+    SCOPED_TRACE(side);
+    const std::size_t entry = side == 16 ? 6 : 22;
+    EXPECT_EQ(f[entry], side);
+    EXPECT_EQ(f[entry + 1], side);
+    EXPECT_EQ(f[entry + 2], 16);
+    EXPECT_EQ(Le(f, entry + 6, 2), 4u);
+    const std::uint32_t size = Le(f, entry + 8, 4), offset = Le(f, entry + 12, 4);
+    // Rows of 4-bit pixels and of mask bits, each a whole number of 32-bit words.
+    const std::size_t colour_row = (side / 2 + 3) / 4 * 4, mask_row = (side / 8 + 3) / 4 * 4;
+    ASSERT_EQ(size, 40 + 16 * 4 + (colour_row + mask_row) * side);
+    ASSERT_EQ(offset, end) << "the images follow each other";
+    end = offset + size;
+    ASSERT_LE(end, f.size());
+    EXPECT_EQ(Le(f, offset, 4), 40u);
+    EXPECT_EQ(Le(f, offset + 4, 4), static_cast<std::uint32_t>(side));
+    EXPECT_EQ(Le(f, offset + 8, 4), 2u * side);  // colour rows and mask rows
+    EXPECT_EQ(Le(f, offset + 14, 2), 4u);
 
-  // What the picture shows, at a few telling points.
-  const std::size_t palette = offset + 40, pixels = palette + 64, mask = pixels + 512;
-  auto rgb = [&](int x, int y) {
-    const std::uint8_t byte = f[pixels + (31 - y) * 16 + x / 2];
-    const int index = x % 2 == 0 ? byte >> 4 : byte & 15;
-    const std::size_t at = palette + 4 * index;
-    return Rgb(f[at + 2], f[at + 1], f[at]);
-  };
-  auto red = [](Colour c) { return RedOf(c) >= 192 && GreenOf(c) < 64 && BlueOf(c) < 64; };
-  EXPECT_TRUE(red(rgb(0, 0)) && red(rgb(31, 0)) && red(rgb(0, 31)) && red(rgb(31, 31)));
-  EXPECT_TRUE(red(rgb(15, 15)));   // the plus sign
-  EXPECT_EQ(rgb(4, 15), kWhite);   // the disc beside it
-  const Colour grey = rgb(15, 0);  // the square
-  EXPECT_TRUE(RedOf(grey) == GreenOf(grey) && GreenOf(grey) == BlueOf(grey) && grey != kWhite &&
-              grey != kBlack);
-  for (std::size_t i = mask; i < f.size(); ++i) EXPECT_EQ(f[i], 0) << "mask byte " << i - mask;
+    // What the picture shows, at a few telling points, in 32-pixel coordinates.
+    const std::size_t palette = offset + 40, pixels = palette + 64,
+                      mask = pixels + colour_row * side;
+    const int last = side - 1;
+    auto rgb = [&](int x32, int y32) {
+      const int x = x32 * side / 32, y = y32 * side / 32;
+      const std::uint8_t byte = f[pixels + (last - y) * colour_row + x / 2];
+      const int index = x % 2 == 0 ? byte >> 4 : byte & 15;
+      const std::size_t at = palette + 4 * index;
+      return Rgb(f[at + 2], f[at + 1], f[at]);
+    };
+    auto red = [](Colour c) { return RedOf(c) >= 192 && GreenOf(c) < 64 && BlueOf(c) < 64; };
+    EXPECT_TRUE(red(rgb(0, 0)) && red(rgb(31, 0)) && red(rgb(0, 31)) && red(rgb(31, 31)));
+    EXPECT_TRUE(red(rgb(15, 15)));   // the plus sign
+    EXPECT_EQ(rgb(4, 15), kWhite);   // the disc beside it
+    const Colour grey = rgb(15, 0);  // the square
+    EXPECT_TRUE(RedOf(grey) == GreenOf(grey) && GreenOf(grey) == BlueOf(grey) && grey != kWhite &&
+                grey != kBlack);
+    for (std::size_t i = mask; i < end; ++i) EXPECT_EQ(f[i], 0) << "mask byte " << i - mask;
+  }
+  EXPECT_EQ(end, f.size());
 }
 
 }  // namespace

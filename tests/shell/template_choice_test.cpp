@@ -77,7 +77,8 @@ TEST_F(TemplateChoiceTest, AFileThatIsThereButRefusedLeavesTheBuiltInStripAndSay
   }
 }
 
-TEST_F(TemplateChoiceTest, OfSeveralPlacesTheFirstStripThatServesIsUsedElseTheFirstRefusalIsSaid) {
+TEST_F(TemplateChoiceTest,
+       OfSeveralPlacesTheStripWrittenLastThatServesIsUsedElseTheFirstRefusalIsSaid) {
   const Bitmap first_strip = PartialStrip();
   Bitmap second_strip = built_in_;
   second_strip.SetPixel(kCellWidth * 9, 0, kWhite);
@@ -86,13 +87,22 @@ TEST_F(TemplateChoiceTest, OfSeveralPlacesTheFirstStripThatServesIsUsedElseTheFi
   const StripFile none{Found::kNone, {}};
   const StripFile unreadable{Found::kUnreadable, {}};
   const StripFile too_large{Found::kTooLarge, {}};
+  // Written at a time: a save that went to the second folder since the first was written.
+  const auto at = [](StripFile file, std::uint64_t written) {
+    file.written = written;
+    return file;
+  };
+  StripFile broken = Read({1, 2, 3});
   struct Case {
     const char* what;
     std::vector<StripFile> files;
     const Bitmap* learned;  // none for the built-in strip
     std::string refusal;    // the hint's part without a learned strip
   } const cases[] = {
-      {"both serve", {first, second}, &first_strip, ""},
+      {"both serve, written at once (or when unknown)", {first, second}, &first_strip, ""},
+      {"both serve, the second written last", {at(first, 100), at(second, 200)}, &second_strip, ""},
+      {"both serve, the first written last", {at(first, 300), at(second, 200)}, &first_strip, ""},
+      {"the second written last but refused", {at(first, 100), at(broken, 200)}, &first_strip, ""},
       {"only the second is there", {none, second}, &second_strip, ""},
       {"the first refused, the second serves", {unreadable, second}, &second_strip, ""},
       {"the first refused, no second",

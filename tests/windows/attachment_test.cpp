@@ -9,12 +9,19 @@
 // - F2 taken by another program is named in the tray hint;
 // - the icon asked for again while the notification area refuses it;
 // - the messages an elevated program lets through from lower integrity levels;
-// - the message loop dispatches what was posted before its end.
+// - the message loop dispatches what was posted before its end;
+// - the window attached to, among others with the caption: never a game's own dialog or a hidden
+//   window (which stays hidden), a main form owned by a hidden application window all the same,
+//   and, when the attached window goes or hides, another one at once; F2 over the program's own
+//   windows, the desktop or a taskbar changes nothing;
+// - the attachment repaints the game's window and no other program's; the strip gives the focus
+//   back to the game.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/windows/counting_window.h"
@@ -23,6 +30,8 @@
 #include "tests/windows/window_spy.h"
 #include "tests/windows/wine_harness.h"
 #include "win32/Main.h"
+#include "win32/frmTeach.h"
+#include "win32/win32_game_caption.h"
 #include "win32/win32_single_instance.h"
 
 namespace vantrel::wine_test {
@@ -60,7 +69,7 @@ TEST(Restore, AMinimisedOrMaximisedGameIsRestoredWithoutWaitingAndTheStripPlaced
     // The game's thread is busy, as a game still loading is.
     ASSERT_TRUE(spy.Hold(window));
     TApplication application;
-    auto form = std::make_unique<TfrmMain>(application, NoFiles());
+    auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread());
     // Poll after poll finds the game and asks for the restore, without waiting for it and
     // without placing the strip in a window that is not restored yet.
     EXPECT_TRUE(HoldsFor([&] { return spy.Holding() && !form->IsAttached(); }, 600));
@@ -127,7 +136,7 @@ TEST(RefusedStrip, AWindowThatRefusesTheStripIsToldOfOnceAndLeftDetached) {
     ShellCalls calls;
     calls.overlay.create_window = creation.Call();
     TApplication application;
-    auto form = std::make_unique<TfrmMain>(application, NoFiles(), calls);
+    auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread(calls));
     const TCoolTrayIcon& tray = form->GetTrayIcon();
     ASSERT_TRUE(WaitUntil([&] { return tray.Balloons() == 1; }, kTimeout)) << "nothing said";
     EXPECT_EQ(tray.BalloonTitle(),
@@ -172,7 +181,7 @@ TEST(RefusedStrip, EachWindowThatRefusesIsToldOfOnce) {
   ShellCalls calls;
   calls.overlay.create_window = creation.Call();
   TApplication application;
-  auto form = std::make_unique<TfrmMain>(application, NoFiles(), calls);
+  auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread(calls));
   ASSERT_TRUE(WaitUntil([&] { return form->GetTrayIcon().Balloons() == 1; }, kTimeout));
   table::TableOptions options = SteppedTable(12);
   options.x = 200;
@@ -204,7 +213,7 @@ TEST(Closing, TheEndOfTheSessionArrivingWhileTheAttachmentWaitsLeavesNothingAtta
       return CreateWindowExW(ex_style, class_name, caption, style, x, y, width, height, parent,
                              menu, instance, param);
     };
-    auto form = std::make_unique<TfrmMain>(application, NoFiles(), calls);
+    auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread(calls));
     made = form.get();
     ASSERT_TRUE(WaitUntil([&] { return attempts >= 1; }, kTimeout));
     if (!session_ends) {
@@ -236,7 +245,7 @@ TEST(SecondStart, TheSessionsMutexIsHeldOnceAndTheRunningFormSaysSo) {
   EXPECT_TRUE(again.First()) << "the mutex outlived its holder";
 
   TApplication application;
-  TfrmMain form(application, NoFiles());
+  TfrmMain form(application, NoFiles(), OneThread());
   ASSERT_EQ(form.GetTrayIcon().Balloons(), 0);
   TellRunningInstance(TfrmMain::kWindowClass, TfrmMain::kCaption);
   ASSERT_TRUE(WaitUntil([&] { return form.GetTrayIcon().Balloons() == 1; }, kTimeout));
@@ -251,7 +260,7 @@ TEST(HotKeyHint, F2TakenByAnotherProgramIsNamedInTheHint) {
     CountingWindow taker(CountingWindow::Kind::kMessageOnly, WM_HOTKEY, kTakersId);
     ASSERT_TRUE(RegisterHotKey(taker.Handle(), kTakersId, 0, VK_F2));
     TApplication application;
-    TfrmMain form(application, NoFiles());
+    TfrmMain form(application, NoFiles(), OneThread());
     EXPECT_FALSE(form.HotKeyRegistered());
     EXPECT_EQ(form.GetTrayIcon().Hint, L"Vantrel\uFF1AF2 \u5DF2\u88AB\u5360\u7528");  // F2 已被占用
     CloseForm(form);
@@ -259,7 +268,7 @@ TEST(HotKeyHint, F2TakenByAnotherProgramIsNamedInTheHint) {
   }
   // The control: with F2 free the form has it and the hint is plain.
   TApplication application;
-  TfrmMain form(application, NoFiles());
+  TfrmMain form(application, NoFiles(), OneThread());
   EXPECT_TRUE(form.HotKeyRegistered());
   EXPECT_EQ(form.GetTrayIcon().Hint, L"Vantrel");
   CloseForm(form);
@@ -273,7 +282,7 @@ TEST(MessageFilter, TheMessagesFromOutsideAreLetThroughToAnElevatedProgram) {
     return TRUE;
   };
   TApplication application;
-  TfrmMain form(application, NoFiles(), calls);
+  TfrmMain form(application, NoFiles(), OneThread(calls));
   const std::vector<std::pair<HWND, UINT>> expected = {
       {form.Handle(), RegisterWindowMessageW(kAlreadyRunningMessageName)},
       {form.GetTrayIcon().Handle(), RegisterWindowMessageW(L"TaskbarCreated")},
@@ -312,6 +321,267 @@ TEST(TrayIconAdd, ARefusedIconIsAskedForAgainAFewTimesAndAgainWhenTheTaskbarIsMa
     SendMessageW(tray.Handle(), tray.TaskbarCreatedMessage(), 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return adds == 2 * c.adds; }, kTimeout)) << adds << " NIM_ADD";
   }
+}
+
+// A top-level window captioned "斗地主" that is no game: a dialog, a hidden helper, an application
+// window. On this thread, which only the poll's searches look at (they send it nothing).
+UniqueWindow CaptionedWindow(DWORD style, HWND owner = nullptr) {
+  return UniqueWindow(CreateWindowExW(0, L"STATIC", kGameCaption, style, 300, 300, 240, 120, owner,
+                                      nullptr, nullptr, nullptr));
+}
+
+bool HasStrip(HWND window) {
+  const HWND strip = OverlayIn(window);
+  return strip != nullptr && IsWindowVisible(strip);
+}
+
+TEST(Attachment, TheStripEndsInTheVisibleGameWindowAndAHiddenWindowStaysHidden) {
+  struct Scene {
+    std::unique_ptr<GameThread> first;
+    std::unique_ptr<GameThread> second;
+    std::vector<UniqueWindow> others;
+    // The windows that must stay hidden.
+    std::vector<HWND> hidden;
+  };
+  struct Case {
+    const char* what;
+    // Before the program starts.
+    std::function<void(Scene&)> set_up;
+    // Once the strip is in a game window: the window it must end in.
+    std::function<HWND(Scene&, HWND attached)> then;
+  };
+  const auto second_game = [](Scene& scene) {
+    table::TableOptions options = SteppedTable(12);
+    options.x = 200;
+    options.y = 200;
+    scene.second = std::make_unique<GameThread>(options);
+  };
+  const auto other_game = [](Scene& scene, HWND attached) {
+    return scene.first->Table()->Handle() == attached ? scene.second->Table()->Handle()
+                                                      : scene.first->Table()->Handle();
+  };
+  const Case cases[] = {
+      {"a dialog of the game's with the caption, in front of it when the program starts",
+       [](Scene& scene) {
+         scene.others.push_back(
+             CaptionedWindow(WS_POPUP | WS_CAPTION | WS_VISIBLE, scene.first->Table()->Handle()));
+       },
+       [](Scene&, HWND attached) { return attached; }},
+      {"a hidden window with the caption, in front of the game",
+       [](Scene& scene) {
+         scene.others.push_back(CaptionedWindow(WS_OVERLAPPEDWINDOW));
+         scene.hidden.push_back(scene.others.back().Get());
+       },
+       [](Scene&, HWND attached) { return attached; }},
+      {"the game's window owned by a hidden application window with the caption",
+       [](Scene& scene) {
+         scene.others.push_back(CaptionedWindow(WS_OVERLAPPEDWINDOW));
+         scene.hidden.push_back(scene.others.back().Get());
+         SetWindowLongPtrW(scene.first->Table()->Handle(), GWLP_HWNDPARENT,
+                           reinterpret_cast<LONG_PTR>(scene.others.back().Get()));
+       },
+       [](Scene&, HWND attached) { return attached; }},
+      {"the attached window destroyed while a second one stays", second_game,
+       [&](Scene& scene, HWND attached) {
+         const HWND other = other_game(scene, attached);
+         (scene.first->Table()->Handle() == attached ? scene.first : scene.second).reset();
+         return other;
+       }},
+      {"the attached window hidden while a second one stays", second_game,
+       [&](Scene& scene, HWND attached) {
+         const HWND other = other_game(scene, attached);
+         ShowWindow(attached, SW_HIDE);
+         scene.hidden.push_back(attached);
+         return other;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene scene;
+    scene.first = std::make_unique<GameThread>(SteppedTable(11));
+    ASSERT_NE(scene.first->Table(), nullptr) << scene.first->Error();
+    c.set_up(scene);
+    if (scene.second) {
+      ASSERT_NE(scene.second->Table(), nullptr) << scene.second->Error();
+    }
+    const auto games = [&] {
+      std::vector<HWND> all;
+      for (const auto* g : {&scene.first, &scene.second}) {
+        if (*g && (*g)->Table() != nullptr) all.push_back((*g)->Table()->Handle());
+      }
+      return all;
+    };
+    TApplication application;
+    auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread());
+    HWND attached = nullptr;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          for (const HWND g : games()) {
+            if (HasStrip(g) && form->IsAttached()) attached = g;
+          }
+          return attached != nullptr;
+        },
+        kTimeout))
+        << "no game window has the strip";
+    if (attached == nullptr) {
+      CloseForm(*form);
+      continue;
+    }
+    const HWND expected = c.then(scene, attached);
+    ASSERT_TRUE(WaitUntil([&] { return HasStrip(expected) && form->IsAttached(); }, kTimeout))
+        << "the strip is not in the visible game window";
+    // Poll after poll: the strip stays, nothing else has one, nothing hidden is shown.
+    EXPECT_TRUE(HoldsFor(
+        [&] {
+          bool right = HasStrip(expected) && form->Capture().GameWnd() == expected;
+          for (const UniqueWindow& w : scene.others) right = right && OverlayIn(w.Get()) == nullptr;
+          for (const HWND h : scene.hidden) right = right && !IsWindowVisible(h);
+          return right;
+        },
+        600));
+    CloseForm(*form);
+  }
+}
+
+// The stand-in game with the form attached to it on one thread, the strip at rest.
+struct AttachedGame {
+  GameThread game{SteppedTable(11)};
+  TApplication application;
+  std::unique_ptr<TfrmMain> form;
+  HWND window = nullptr;
+  HWND strip = nullptr;
+  bool Start() {
+    if (game.Table() == nullptr) return false;
+    window = game.Table()->Handle();
+    form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread());
+    if (!WaitUntil([&] { return OverlayIdle(*form, window); }, kTimeout)) return false;
+    strip = form->Overlay()->Handle();
+    return true;
+  }
+  ~AttachedGame() {
+    if (form) CloseForm(*form);
+  }
+};
+
+TEST(Attachment, F2OverTheProgramsOwnWindowsTheDesktopOrATaskbarChangesNothing) {
+  AttachedGame attached;
+  ASSERT_TRUE(attached.Start()) << attached.game.Error();
+  TfrmMain* form = attached.form.get();
+  const HWND window = attached.window;
+  const HWND strip = attached.strip;
+  Mark(strip);
+
+  // The teaching window, made on the tray's thread as the menu makes it, over the game.
+  TfrmTeach teach(TeachingSheet(ProposalEvidence{}),
+                  [](const TeachingSheet&) { return std::optional<SaveFault>(); });
+  ASSERT_NE(teach.Handle(), nullptr);
+  SetWindowPos(teach.Handle(), HWND_TOP, 100, 100, 600, 400, SWP_SHOWWINDOW);
+  RECT list{};
+  GetWindowRect(teach.CardList(), &list);
+  RECT caption{};
+  GetWindowRect(teach.Handle(), &caption);
+  // A taskbar's window, and the control beside it, of another thread (as Explorer's are).
+  HWND taskbar = nullptr;
+  HWND plain = nullptr;
+  const OwnedKernelHandle made(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  const OwnedKernelHandle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  std::thread shell([&] {
+    WNDCLASSW taskbar_class{};
+    taskbar_class.lpfnWndProc = DefWindowProcW;
+    taskbar_class.hInstance = GetModuleHandleW(nullptr);
+    taskbar_class.lpszClassName = L"Shell_TrayWnd";
+    RegisterClassW(&taskbar_class);
+    taskbar = CreateWindowExW(0, L"Shell_TrayWnd", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                              nullptr, nullptr);
+    plain = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                            nullptr);
+    SetEvent(made.Get());
+    WaitForSingleObject(done.Get(), INFINITE);
+    DestroyWindow(taskbar);
+    DestroyWindow(plain);
+  });
+  WaitForSingleObject(made.Get(), INFINITE);
+  struct Case {
+    const char* what;
+    POINT at;
+    HWND under_pointer;
+  } cases[] = {
+      {"over the teaching window", {caption.left + 300, caption.top + 300}, teach.Handle()},
+      {"over its list", {list.left + 10, list.top + 10}, teach.CardList()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(MovePointer(c.at.x, c.at.y));
+    ASSERT_EQ(WindowFromPoint(c.at), c.under_pointer);
+    form->HotKeyPressed(form->GetHotKeyId());
+    EXPECT_TRUE(Marked(strip)) << "the strip was made anew";
+    EXPECT_TRUE(form->IsAttached());
+    EXPECT_EQ(form->Capture().GameWnd(), window);
+  }
+  const std::initializer_list<DWORD> own = {GetCurrentThreadId()};
+  EXPECT_EQ(HotKeyTarget(teach.SaveButton(), own), nullptr);
+  EXPECT_EQ(HotKeyTarget(form->GetTrayIcon().Handle(), own), nullptr);
+  EXPECT_EQ(HotKeyTarget(GetDesktopWindow(), own), nullptr);
+  EXPECT_EQ(HotKeyTarget(taskbar, own), nullptr);
+  // The control: a window of another thread is taken.
+  EXPECT_EQ(HotKeyTarget(plain, own), plain);
+  EXPECT_EQ(HotKeyTarget(window, own), window);
+  SetEvent(done.Get());
+  shell.join();
+  DestroyWindow(teach.Handle());
+}
+
+TEST(Attachment, TheAttachmentRepaintsTheGameWindowAndNoOtherWindow) {
+  // Another program's window, painted once, whose thread then handles nothing: a repaint asked of
+  // it stays pending, where the test can see it.
+  HWND bystander = nullptr;
+  const OwnedKernelHandle painted(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  const OwnedKernelHandle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  std::thread other([&] {
+    bystander = CreateWindowExW(0, L"STATIC", L"bystander", WS_POPUP | WS_VISIBLE, 600, 600, 200,
+                                100, nullptr, nullptr, nullptr, nullptr);
+    UpdateWindow(bystander);
+    SetEvent(painted.Get());
+    WaitForSingleObject(done.Get(), INFINITE);
+    DestroyWindow(bystander);
+  });
+  WaitForSingleObject(painted.Get(), INFINITE);
+  const auto pending = [&] { return GetUpdateRect(bystander, nullptr, FALSE) != FALSE; };
+  EXPECT_FALSE(pending());
+
+  WindowSpy spy;
+  GameThread game(SteppedTable(11), [&](table::TableWindow& t) { return spy.Attach(t.Handle()); });
+  ASSERT_NE(game.Table(), nullptr) << game.Error();
+  const HWND window = game.Table()->Handle();
+  // Painted and at rest before the program comes.
+  ASSERT_TRUE(WaitUntil([&] { return !GetUpdateRect(window, nullptr, FALSE); }, kTimeout));
+  spy.Clear();
+  TApplication application;
+  auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread());
+  ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(*form, window); }, kTimeout));
+  EXPECT_TRUE(spy.Received(WM_PAINT)) << "the game was not repainted at the attachment";
+  EXPECT_FALSE(pending()) << "another program's window was repainted";
+  CloseForm(*form);
+  // The control: what the desktop's repaint would have done.
+  RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  EXPECT_TRUE(pending());
+  SetEvent(done.Get());
+  other.join();
+}
+
+TEST(Attachment, TheStripGivesTheFocusBackToTheGame) {
+  AttachedGame attached;
+  ASSERT_TRUE(attached.Start()) << attached.game.Error();
+  const HWND window = attached.window;
+  const HWND strip = attached.strip;
+  WindowSpy strip_spy;
+  const std::shared_ptr<void> hook = strip_spy.Attach(strip);
+  // As a dialog-based game hands the focus to a child of its window.
+  SetFocus(strip);
+  EXPECT_TRUE(strip_spy.Received(WM_SETFOCUS)) << "the control: the strip was given the focus";
+  EXPECT_NE(GetFocus(), strip);
+  EXPECT_TRUE(WaitUntil([&] { return GetFocus() == window; }, kTimeout))
+      << "the game does not have the focus back";
 }
 
 TEST(MessageLoop, WhatWasPostedBeforeTheEndIsDispatchedBeforeTheLoopEnds) {

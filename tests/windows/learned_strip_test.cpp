@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -14,8 +17,10 @@
 #include "resources/program_pictures.h"
 #include "resources/table_pictures.h"
 #include "shell/teaching_sheet.h"
+#include "tests/windows/game_thread.h"
 #include "tests/windows/test_folders.h"
 #include "win32/Main.h"
+#include "win32/win32_new_file.h"
 
 namespace vantrel::wine_test {
 namespace {
@@ -26,13 +31,32 @@ void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t
             static_cast<std::streamsize>(bytes.size()));
 }
 
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One corner of the third art, named the ace of spades.
+TeachingSheet AceOfSpadesSheet() {
+  const Bitmap cards = LoadTablePictures(CardArt::kThird).cards;
+  Bitmap cell(kCellWidth, kCellHeight);
+  CopyRect(cell, {0, 0}, cards, {kCardWidth * 6, 0, kCardWidth * 6 + kCellWidth, kCellHeight});
+  ProposalEvidence evidence;
+  evidence.corners = {{cell, 0, 0}};
+  evidence.rows = {{RowKind::kPile, {0}}};
+  TeachingSheet sheet(evidence);
+  sheet.Choose(0, 6);
+  return sheet;
+}
+
 struct Started {
   TApplication application;
   std::unique_ptr<TfrmMain> form;
   explicit Started(const std::filesystem::path& strip_folder)
       : Started(FormFolders{strip_folder, FreshTestFolder("pictures"), {}}) {}
   explicit Started(FormFolders folders, ShellCalls calls = {})
-      : form(std::make_unique<TfrmMain>(application, std::move(folders), std::move(calls))) {}
+      : form(std::make_unique<TfrmMain>(application, std::move(folders),
+                                        OneThread(std::move(calls)))) {}
   ~Started() {
     bool can_close = true;
     form->FormCloseQuery(can_close);
@@ -79,7 +103,7 @@ TEST(LearnedStrip, WithoutTheFileTheHintIsPlain) {
   EXPECT_EQ(started.form->GetTrayIcon().Hint, L"Vantrel");
 }
 
-TEST(LearnedStrip, TheStripBesideTheProgramComesFirstThenTheLocalOne) {
+TEST(LearnedStrip, OfTheStripsBesideTheProgramAndTheLocalOneThatServeTheOneWrittenLastIsUsed) {
   const Bitmap built_in = LoadProgramPictures().imgTemplet;
   Bitmap beside_strip = built_in;
   beside_strip.SetPixel(kCellWidth * 7, 0, kWhite);
@@ -94,8 +118,10 @@ TEST(LearnedStrip, TheStripBesideTheProgramComesFirstThenTheLocalOne) {
     Is local;
     const Bitmap* used;  // none for the built-in strip
     bool hint_says_unusable;
+    bool beside_older = false;  // else the local one is written a day earlier
   } const cases[] = {
-      {"both serve", Is::kGood, Is::kGood, &beside_strip, false},
+      {"both serve, the local one written last", Is::kGood, Is::kGood, &local_strip, false, true},
+      {"both serve, the one beside written last", Is::kGood, Is::kGood, &beside_strip, false},
       {"only the local one", Is::kNone, Is::kGood, &local_strip, false},
       {"beside damaged, local serves", Is::kDamaged, Is::kGood, &local_strip, false},
       {"beside damaged, no local one", Is::kDamaged, Is::kNone, nullptr, true},
@@ -110,6 +136,11 @@ TEST(LearnedStrip, TheStripBesideTheProgramComesFirstThenTheLocalOne) {
          {std::tuple{beside, c.beside, &beside_strip}, std::tuple{local, c.local, &local_strip}}) {
       if (is == Is::kGood) WriteFile(folder / L"vantrel-cards.bmp", EncodeBmp24(*strip));
       if (is == Is::kDamaged) WriteFile(folder / L"vantrel-cards.bmp", damaged);
+    }
+    const std::filesystem::path older = (c.beside_older ? beside : local) / L"vantrel-cards.bmp";
+    if (std::filesystem::exists(older)) {
+      std::filesystem::last_write_time(
+          older, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
     }
     Started started(FormFolders{beside, FreshTestFolder("pictures"), local});
     EXPECT_EQ(started.form->LearnedStrip(), c.used != nullptr);
@@ -130,15 +161,7 @@ std::string SaveShown(const std::optional<SaveFault>& fault) {
 }
 
 TEST(LearnedStrip, ASaveThatCanWriteNowhereSaysWhyAndChangesNothing) {
-  // One corner of the third art, named the ace of spades.
-  const Bitmap cards = LoadTablePictures(CardArt::kThird).cards;
-  Bitmap cell(kCellWidth, kCellHeight);
-  CopyRect(cell, {0, 0}, cards, {kCardWidth * 6, 0, kCardWidth * 6 + kCellWidth, kCellHeight});
-  ProposalEvidence evidence;
-  evidence.corners = {{cell, 0, 0}};
-  evidence.rows = {{RowKind::kPile, {0}}};
-  TeachingSheet sheet(evidence);
-  sheet.Choose(0, 6);
+  const TeachingSheet sheet = AceOfSpadesSheet();
 
   int writes = 0;
   ShellCalls calls;
@@ -165,6 +188,52 @@ TEST(LearnedStrip, ASaveThatCanWriteNowhereSaysWhyAndChangesNothing) {
   EXPECT_EQ(writable.form->Bank().TemplateCrcs[6],
             BuildLearnedBank(sheet.Strip(Bitmap())).TemplateCrcs[6]);
   EXPECT_EQ(LearnedCellCount(writable.form->Pictures().imgTemplet), 1);
+}
+
+TEST(LearnedStrip, TheNextStartUsesTheStripSavedLastWhereverItWent) {
+  // The program's folder holds an old strip and refuses the save, which goes to the local folder.
+  const Bitmap built_in = LoadProgramPictures().imgTemplet;
+  Bitmap old_strip = built_in;
+  old_strip.SetPixel(kCellWidth * 7, 0, kWhite);  // card 7 not learned
+  const std::filesystem::path beside = FreshTestFolder("saved-last-beside");
+  const std::filesystem::path local = FreshTestFolder("saved-last-local") / "Vantrel";
+  const std::filesystem::path old_file = beside / L"vantrel-cards.bmp";
+  WriteFile(old_file, EncodeBmp24(old_strip));
+  std::filesystem::last_write_time(
+      old_file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+  ShellCalls calls;
+  calls.write_strip = [&](const std::wstring& path, std::span<const std::uint8_t> bytes) {
+    if (std::filesystem::path(path).parent_path() == beside) {
+      throw std::runtime_error("Access is denied");
+    }
+    ReplaceFileWith(path.c_str(), bytes);
+  };
+  const FormFolders folders{beside, FreshTestFolder("pictures"), local};
+
+  // Saved over the old strip.
+  const TeachingSheet sheet = AceOfSpadesSheet();
+  Bitmap saved;
+  {
+    Started first(folders, calls);
+    ASSERT_EQ(first.form->Pictures().imgTemplet, old_strip);
+    ASSERT_EQ(first.form->SaveLearnedStrip(sheet), "");
+    saved = first.form->Pictures().imgTemplet;
+  }
+  ASSERT_TRUE(std::filesystem::exists(local / L"vantrel-cards.bmp"));
+  ASSERT_NE(saved, old_strip);
+  EXPECT_EQ(ReadBytes(old_file), EncodeBmp24(old_strip)) << "the old strip was touched";
+
+  // The next start, over the same folders: the strip saved last.
+  {
+    Started next(folders, calls);
+    EXPECT_TRUE(next.form->LearnedStrip());
+    EXPECT_EQ(next.form->Pictures().imgTemplet, saved);
+    EXPECT_EQ(next.form->Bank().TemplateCrcs, BuildLearnedBank(saved).TemplateCrcs);
+  }
+  // The control: a strip put beside the program after that save is the one used.
+  WriteFile(old_file, EncodeBmp24(old_strip));
+  Started later(folders, calls);
+  EXPECT_EQ(later.form->Pictures().imgTemplet, old_strip);
 }
 
 }  // namespace

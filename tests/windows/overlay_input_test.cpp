@@ -99,7 +99,8 @@ TEST(OverlayInput, InputOnTheStripReachesNothingOfTheGameAndOnTheGameItDoes) {
   const HWND window = game.Table()->Handle();
   TApplication application;
   TfrmMain form(application,
-                FormFolders{FreshTestFolder("no-strip"), FreshTestFolder("pictures"), {}});
+                FormFolders{FreshTestFolder("no-strip"), FreshTestFolder("pictures"), {}},
+                OneThread());
   ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(form, window); }, kTimeout));
   const HWND strip = form.Overlay()->Handle();
   WindowSpy strip_spy;

@@ -314,7 +314,7 @@ TEST(DpiScope, TheFormAttachesPlacesStampsAndTracksInTheGamesAwarenessOnly) {
   TApplication application;
   ShellCalls calls;
   calls.dpi = &dpi;
-  auto form = std::make_unique<TfrmMain>(application, NoFiles(), calls);
+  auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread(calls));
   ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(*form, window); }, kTimeout))
       << "not attached and at rest";
   EXPECT_EQ(form->Capture().Width(), 1000);
@@ -368,7 +368,7 @@ TEST(DpiScope, TheTrayAndTheMainFormAreMadeInTheProgramsOwnAwareness) {
   TApplication application;
   ShellCalls calls;
   calls.dpi = &dpi;
-  TfrmMain form(application, NoFiles(), calls);
+  TfrmMain form(application, NoFiles(), OneThread(calls));
   ASSERT_NE(form.GetTrayIcon().Handle(), nullptr);
   EXPECT_TRUE(HoldsFor([&] { return !form.IsAttached() && dpi.sets.empty(); }, 500))
       << "switched with no game window";
@@ -454,7 +454,7 @@ TEST(HotKeySeam, F2IsRegisteredWithoutRepeat) {
     registered.push_back({window, id, modifiers, key});
     return RegisterHotKey(window, id, modifiers, key);
   };
-  TfrmMain form(application, NoFiles(), calls);
+  TfrmMain form(application, NoFiles(), OneThread(calls));
   ASSERT_EQ(registered.size(), 1u);
   EXPECT_EQ(registered[0].window, form.Handle());
   EXPECT_EQ(registered[0].id, form.GetHotKeyId());

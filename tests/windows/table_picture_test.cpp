@@ -84,8 +84,8 @@ void StepTracked(const TfrmMain& form, HWND window, std::size_t frames) {
 TEST(TablePicture, TheTrayMenuSavesTheGamesOwnPixelsWhereItSays) {
   const fs::path pictures = FreshTestFolder("我的图片");
   TApplication application;
-  auto form = std::make_unique<TfrmMain>(application,
-                                         FormFolders{FreshTestFolder("no-strip"), pictures, {}});
+  auto form = std::make_unique<TfrmMain>(
+      application, FormFolders{FreshTestFolder("no-strip"), pictures, {}}, OneThread());
   const TPopupMenu& menu = form->TrayMenu();
 
   // Nothing attached: the item is greyed out, and even chosen it writes nothing.
@@ -191,7 +191,7 @@ TEST(TablePicture, ThePictureIsWrittenOffTheProgramsThreadWhichGoesOnMeanwhile) 
   };
   TApplication application;
   auto form = std::make_unique<TfrmMain>(
-      application, FormFolders{FreshTestFolder("no-strip"), pictures, {}}, calls);
+      application, FormFolders{FreshTestFolder("no-strip"), pictures, {}}, OneThread(calls));
   const TPopupMenu& menu = form->TrayMenu();
   {
     GameThread game(SteppedTable(23));

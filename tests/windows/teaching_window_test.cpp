@@ -77,7 +77,7 @@ class Teaching : public ::testing::Test {
       }
       ReplaceFileWith(path.c_str(), bytes);
     };
-    form_ = std::make_unique<TfrmMain>(application_, Folders(), calls_);
+    form_ = std::make_unique<TfrmMain>(application_, Folders(), OneThread(calls_));
     ASSERT_TRUE(WaitUntil(
         [&] { return form_->Overlay() != nullptr && IsWindowVisible(form_->Overlay()->Handle()); },
         kTimeout));
@@ -283,7 +283,7 @@ TEST_F(Teaching, CornersCollectedOverAFewDealsNamedInTheWindowAndSavedTrackTheNe
   const TemplateBank bank = form_->Bank();
   Close();
   TApplication application;
-  TfrmMain again(application, Folders(), calls_);
+  TfrmMain again(application, Folders(), OneThread(calls_));
   EXPECT_TRUE(again.LearnedStrip());
   EXPECT_EQ(again.Bank().TemplateCrcs, bank.TemplateCrcs);
   EXPECT_EQ(again.Bank().ColourCrcs, bank.ColourCrcs);

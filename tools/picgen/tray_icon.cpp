@@ -1,10 +1,13 @@
 // The tray icon, drawn straight into palette indices (16 colours leave no room for smoothing):
-// a grey square with red corners, a white disc, and a red plus sign with a dark shadow. The .ico
-// layout is ICONDIR, one ICONDIRENTRY, then a BITMAPINFOHEADER whose height counts the colour
-// rows and the mask rows, the palette, the colour rows and the AND-mask rows, bottom-up.
+// a grey square with red corners, a white disc, and a red plus sign with a dark shadow; the 16 x
+// 16 image is the 32 x 32 one taken at every other pixel, so its edges stay as sharp. The .ico
+// layout is ICONDIR, an ICONDIRENTRY for each image, then each image: a BITMAPINFOHEADER whose
+// height counts the colour rows and the mask rows, the palette, the colour rows and the AND-mask
+// rows, bottom-up, each row a whole number of 32-bit words.
 #include "tools/picgen/tray_icon.h"
 
 #include <array>
+#include <iterator>
 
 namespace vantrel::picgen {
 namespace {
@@ -71,44 +74,61 @@ std::array<std::array<std::uint8_t, kSize>, kSize> Picture() {
 
 std::vector<std::uint8_t> DrawTrayIcon() {
   const auto px = Picture();
-  constexpr unsigned kColourBytes = kSize * kSize / 2;  // 16 bytes a row, no padding needed
-  constexpr unsigned kMaskBytes = kSize * 4;            // 32 bits a row
-  constexpr unsigned kImageBytes = 40 + 16 * 4 + kColourBytes + kMaskBytes;
+  constexpr int kSizes[] = {16, kSize};
+  // Rows of 4-bit pixels and of mask bits, each padded to 32 bits.
+  const auto colour_row = [](int size) { return static_cast<unsigned>((size / 2 + 3) / 4 * 4); };
+  const auto mask_row = [](int size) { return static_cast<unsigned>((size / 8 + 3) / 4 * 4); };
+  const auto image_bytes = [&](int size) {
+    return 40 + 16 * 4 + (colour_row(size) + mask_row(size)) * static_cast<unsigned>(size);
+  };
   std::vector<std::uint8_t> out;
-  // ICONDIR: reserved, type 1 (icon), one image.
+  // ICONDIR: reserved, type 1 (icon), the number of images.
   Put16(out, 0);
   Put16(out, 1);
-  Put16(out, 1);
+  Put16(out, std::size(kSizes));
   // ICONDIRENTRY: width, height, colour count, reserved, planes, bits, size, offset.
-  out.push_back(kSize);
-  out.push_back(kSize);
-  out.push_back(16);
-  out.push_back(0);
-  Put16(out, 1);
-  Put16(out, 4);
-  Put32(out, kImageBytes);
-  Put32(out, 6 + 16);
-  // BITMAPINFOHEADER.
-  Put32(out, 40);
-  Put32(out, kSize);
-  Put32(out, 2 * kSize);
-  Put16(out, 1);
-  Put16(out, 4);
-  Put32(out, 0);
-  Put32(out, kColourBytes + kMaskBytes);
-  Put32(out, 0);
-  Put32(out, 0);
-  Put32(out, 16);
-  Put32(out, 0);
-  for (const auto& bgr : kPalette) {
-    out.insert(out.end(), bgr.begin(), bgr.end());
+  unsigned offset = 6 + 16 * std::size(kSizes);
+  for (const int size : kSizes) {
+    out.push_back(static_cast<std::uint8_t>(size));
+    out.push_back(static_cast<std::uint8_t>(size));
+    out.push_back(16);
     out.push_back(0);
+    Put16(out, 1);
+    Put16(out, 4);
+    Put32(out, image_bytes(size));
+    Put32(out, offset);
+    offset += image_bytes(size);
   }
-  for (int y = kSize - 1; y >= 0; --y)
-    for (int x = 0; x < kSize; x += 2)
-      out.push_back(static_cast<std::uint8_t>((px[y][x] << 4) | px[y][x + 1]));
-  // The AND mask: all zero, every pixel opaque.
-  out.insert(out.end(), kMaskBytes, 0);
+  for (const int size : kSizes) {
+    const int step = kSize / size;
+    // BITMAPINFOHEADER.
+    Put32(out, 40);
+    Put32(out, static_cast<unsigned>(size));
+    Put32(out, 2 * static_cast<unsigned>(size));
+    Put16(out, 1);
+    Put16(out, 4);
+    Put32(out, 0);
+    Put32(out, (colour_row(size) + mask_row(size)) * static_cast<unsigned>(size));
+    Put32(out, 0);
+    Put32(out, 0);
+    Put32(out, 16);
+    Put32(out, 0);
+    for (const auto& bgr : kPalette) {
+      out.insert(out.end(), bgr.begin(), bgr.end());
+      out.push_back(0);
+    }
+    for (int y = size - 1; y >= 0; --y) {
+      const std::size_t row_start = out.size();
+      for (int x = 0; x < size; x += 2) {
+        const std::uint8_t left = px[y * step + step / 2][x * step + step / 2];
+        const std::uint8_t right = px[y * step + step / 2][(x + 1) * step + step / 2];
+        out.push_back(static_cast<std::uint8_t>((left << 4) | right));
+      }
+      out.resize(row_start + colour_row(size), 0);
+    }
+    // The AND mask: all zero, every pixel opaque.
+    out.insert(out.end(), mask_row(size) * static_cast<std::size_t>(size), 0);
+  }
   return out;
 }
 
