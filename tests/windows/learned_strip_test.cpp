@@ -216,7 +216,7 @@ TEST(LearnedStrip, TheNextStartUsesTheStripSavedLastWhereverItWent) {
   {
     Started first(folders, calls);
     ASSERT_EQ(first.form->Pictures().imgTemplet, old_strip);
-    ASSERT_EQ(first.form->SaveLearnedStrip(sheet), "");
+    ASSERT_EQ(SaveShown(first.form->SaveLearnedStrip(sheet)), "");
     saved = first.form->Pictures().imgTemplet;
   }
   ASSERT_TRUE(std::filesystem::exists(local / L"vantrel-cards.bmp"));

@@ -220,7 +220,7 @@ TEST_P(StripThreadForm, TheAttachmentTheCornersAndTheSavesBankAreHandedOver) {
         art.Find(sheet.Corner(c).fingerprint, [&] { return sheet.Corner(c).colour_fingerprint; });
     sheet.Choose(c, card >= 0 ? card : TeachingSheet::kNotACard);
   }
-  ASSERT_EQ(form_->SaveLearnedStrip(sheet), "");
+  ASSERT_FALSE(form_->SaveLearnedStrip(sheet).has_value());
   EXPECT_EQ(strip_written_on_, GetCurrentThreadId())
       << "the save was written off the tray's thread";
   EXPECT_TRUE(form_->Corners().Empty());
