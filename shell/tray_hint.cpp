@@ -73,16 +73,22 @@ std::string ComposeTrayHint(const std::vector<std::string>& given) {
 }
 
 std::string HintStateText(const HintSight& sight) {
-  if (!sight.attached) return "";
+  if (sight.refused == Refusal::kAdministrator) return kAdministratorHint;
+  if (sight.refused == Refusal::kOther) return kRefusedHint;
+  if (!sight.attached) return kLookingForGameHint;
+  if (sight.no_picture) return kNoPictureHint;
   switch (sight.table) {
     case TableSight::kNotFound:
       return kTableNotFoundHint;
     case TableSight::kWaiting:
       return kWaitingForDealHint;
     case TableSight::kFound:
-      return "";
+      break;
   }
-  return "";
+  if (sight.unknown_cards > 0) {
+    return "有 " + std::to_string(sight.unknown_cards) + " 张牌还不认得：右键图标 → 学习牌面…";
+  }
+  return kTrackingHint;
 }
 
 }  // namespace vantrel

@@ -182,7 +182,9 @@ std::wstring TfrmMain::TrayHint() const {
 }
 
 void TfrmMain::UpdateSight() {
-  const HintSight now{Attached && OverlayForm != nullptr, lasting_.table.Sight()};
+  HintSight now;
+  now.attached = Attached && OverlayForm != nullptr;
+  now.table = lasting_.table.Sight();
   if (now == strip_sight_) return;
   strip_sight_ = now;
   const bool tell = now.attached && now.table == TableSight::kNotFound &&

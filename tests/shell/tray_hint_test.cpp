@@ -26,8 +26,9 @@ TEST(TrayHint, NamesTheProgramAndThePartsThatHaveSomethingToSay) {
       {{}, "Vantrel"},
       {{"", ""}, "Vantrel"},
       {{"vantrel-cards.bmp", ""}, "Vantrel：vantrel-cards.bmp"},
-      {{"", kHotKeyTakenHint}, "Vantrel：F2 已被占用"},
-      {{"vantrel-cards.bmp", kHotKeyTakenHint}, "Vantrel：vantrel-cards.bmp；F2 已被占用"},
+      {{"", kHotKeyTakenHint}, "Vantrel：F2 已被其他程序占用，按 F2 无效"},
+      {{"vantrel-cards.bmp", kHotKeyTakenHint},
+       "Vantrel：vantrel-cards.bmp；F2 已被其他程序占用，按 F2 无效"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ComposeTrayHint(c.parts), c.hint);
@@ -87,9 +88,12 @@ TEST(TrayHintState, FollowsTheAttachmentAndTheSearchForTheTable) {
   LastingState lasting;
   SteadyTime now{};
   const auto state = [&](bool attached) {
-    return HintStateText({attached, lasting.table.Sight()});
+    HintSight sight;
+    sight.attached = attached;
+    sight.table = lasting.table.Sight();
+    return HintStateText(sight);
   };
-  EXPECT_EQ(state(false), "");
+  EXPECT_EQ(state(false), "正在寻找“斗地主”窗口");
   const sim::OtherFrame frame{31, 8};
   StillImageContext context(painter.PaintWindowInFrame(sim::TableState{}, frame));
   OverlayCore core(context, pictures, bank, lasting, 1280, [&] { return now; });
@@ -114,8 +118,52 @@ TEST(TrayHintState, FollowsTheAttachmentAndTheSearchForTheTable) {
     if (f.table.BottomFaceUp()) break;
   }
   EXPECT_EQ(core.DealPart().DealState, kDealUnderWay);
-  EXPECT_EQ(state(true), "");
-  EXPECT_EQ(state(false), "");
+  EXPECT_EQ(state(true), "正在记牌");
+  EXPECT_EQ(state(false), "正在寻找“斗地主”窗口");
+}
+
+// One state, by precedence: each case's sight holds what every later state needs, and the one
+// it says is the first that applies.
+TEST(TrayHintState, SaysTheFirstOfWhatApplies) {
+  const HintSight tracking{true, Refusal::kNone, false, TableSight::kFound, 0};
+  struct Case {
+    const char* what;
+    HintSight sight;
+    std::string text;
+  };
+  HintSight unknown = tracking;
+  unknown.unknown_cards = 12;
+  HintSight waiting = unknown;
+  waiting.table = TableSight::kWaiting;
+  HintSight not_found = unknown;
+  not_found.table = TableSight::kNotFound;
+  HintSight no_picture = not_found;
+  no_picture.no_picture = true;
+  HintSight looking = no_picture;
+  looking.attached = false;
+  HintSight administrator = looking;
+  administrator.refused = Refusal::kAdministrator;
+  HintSight refused = looking;
+  refused.refused = Refusal::kOther;
+  const Case cases[] = {
+      {"following a deal", tracking, "正在记牌"},
+      {"cards not learned", unknown, "有 12 张牌还不认得：右键图标 → 学习牌面…"},
+      {"the table not found yet", waiting, "已连接，等待发牌"},
+      {"the table not found for the whole wait", not_found,
+       "找不到牌桌：这个游戏窗口的布局与 Vantrel 不符"},
+      {"no picture from the game", no_picture, "看不到游戏画面：这个游戏可能不用 GDI 绘制"},
+      {"no game window", looking, "正在寻找“斗地主”窗口"},
+      {"a game run as administrator", administrator,
+       "游戏是以管理员身份运行的：请退出 Vantrel，右键 Vantrel.exe → 以管理员身份运行"},
+      {"a game that refused the strip", refused, "无法把记牌器放进游戏窗口"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HintStateText(c.sight), c.text) << c.what;
+    // Every state fits the tray's hint with the parts after it.
+    EXPECT_LE(Utf16Length(ComposeTrayHint(
+                  {HintStateText(c.sight), "已学 54 张牌（vantrel-cards.bmp）", kHotKeyTakenHint})),
+              kTrayHintLimit);
+  }
 }
 
 }  // namespace
