@@ -114,7 +114,7 @@ void PrintMemory(const RestReport& r) {
   std::printf(
       "\nMemory of Vantrel.exe, peaks over its life (%d samples: every 50 ms until it "
       "is attached and\nquiet, then every second)                                    "
-      "goal: under %.0f MiB\n",
+      "goal: under %.1f MiB\n",
       v.samples, kMemoryGoalMiB);
   PrintPeaks("private resident (smaps_rollup Private_Clean+Dirty)", v, "   <- judged");
   std::printf("  %-56s %6.2f MiB\n", "anonymous resident (status RssAnon)",
@@ -146,7 +146,7 @@ void PrintMemory(const RestReport& r) {
       "the libraries every\n  Wine program shares. The private figure includes Wine's "
       "own share of each process (the\n  floor above), so it is an upper bound of what "
       "Windows would show.\n");
-  std::printf("  goal, peak private resident under %.0f MiB: %s\n", kMemoryGoalMiB,
+  std::printf("  goal, peak private resident under %.1f MiB: %s\n", kMemoryGoalMiB,
               Met(MiB(v.private_kib) < kMemoryGoalMiB));
 }
 

@@ -12,7 +12,7 @@
 namespace vantrel::bench {
 
 inline constexpr double kCpuGoalPercent = 1.0;
-inline constexpr double kMemoryGoalMiB = 12.0;
+inline constexpr double kMemoryGoalMiB = 8.5;
 
 // CPU seconds used in one measuring window.
 struct CpuWindow {
