@@ -4,6 +4,7 @@
 // clock of the test's; and a table that moves by a row is found again after the long wait.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "overlay/overlay_core.h"
@@ -21,6 +22,7 @@ using std::chrono::minutes;
 using std::chrono::seconds;
 using testing::RecordingContext;
 using testing::TestPictures;
+using testing::TestTablePictures;
 
 bool Overlaps(const Rect& a, const Rect& b) {
   return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
@@ -116,6 +118,59 @@ TEST_F(TableFinding, UnfoundNothingIsReadButTheSearchAndTheFindingStepTakesTheDe
   for (int y = old.y; y < TableAt(frame.TableOffset()).probes.LogoPos.y; ++y) {
     EXPECT_EQ(context_->Image().Pixel(old.x + 3, y), painted.Pixel(old.x + 3, y)) << y;
   }
+}
+
+// Decoys: the table shows bottom cards, but not as the layout has them. The table stays unfound
+// and nothing is read from it but the search's band; the right table beside them is found.
+TEST_F(TableFinding, DecoysStayUnfoundAndNothingIsReadFromThem) {
+  const Bitmap& cards = TestTablePictures().cards;
+  const auto spaced = [&](int step, std::array<bool, 3> shown) {
+    Bitmap window = painter_->PaintWindow(*face_up_);
+    // The felt of an empty table where the layout has the bottom cards, then the cards.
+    const Bitmap empty = painter_->PaintWindow(sim::TableState{});
+    const Rect row{0, layout::kBottomCardTop - 3, window.Width(), layout::kBottomCardTop + 100};
+    CopyRect(window, {row.Left, row.Top}, empty, row);
+    for (int k = 0; k < 3; ++k) {
+      if (!shown[k]) continue;
+      const int card = face_up_->bottom[k];
+      CopyRect(window, {layout::kBottomCardLeft + step * k, layout::kBottomCardTop}, cards,
+               Rect{kCardWidth * card, 0, kCardWidth * (card + 1), kCardHeight});
+    }
+    return window;
+  };
+  struct Case {
+    const char* what;
+    Bitmap picture;
+  };
+  const Case decoys[] = {
+      {"a spacing one pixel short", spaced(layout::kBottomCardStep - 1, {true, true, true})},
+      {"a spacing one pixel long", spaced(layout::kBottomCardStep + 1, {true, true, true})},
+      {"two of the three", spaced(layout::kBottomCardStep, {true, false, true})},
+  };
+  for (const Case& c : decoys) {
+    SCOPED_TRACE(c.what);
+    lasting_ = LastingState();
+    Open(c.picture);
+    context_->captures.clear();
+    context_->reads.clear();
+    Repaint(c.picture);
+    EXPECT_FALSE(lasting_.table.Found());
+    EXPECT_EQ(core_->DealPart().DealState, kNoDeal);
+    EXPECT_EQ(context_->reads.size(), 1u) << "the watch's pixel alone";
+    const Rect band = TableSearchBand();
+    for (const Rect& r : context_->captures) {
+      const bool in_band = r.Left >= band.Left && r.Right <= band.Right && r.Top >= band.Top &&
+                           r.Bottom <= band.Bottom;
+      EXPECT_TRUE(in_band || r.Width() == kLogoSize) << testing::CaptureLog(r);
+    }
+  }
+  // The control: the cards at the layout's spacing are the table.
+  lasting_ = LastingState();
+  const Bitmap right = spaced(layout::kBottomCardStep, {true, true, true});
+  Open(right);
+  Repaint(right);
+  EXPECT_TRUE(lasting_.table.Found());
+  EXPECT_EQ(core_->DealPart().DealState, kDealUnderWay);
 }
 
 TEST_F(TableFinding, TheLogoLiesWhereTheClientAreaSuggestsAndTheStripIsNeverRead) {
