@@ -262,7 +262,8 @@ TEST(HotKeyHint, F2TakenByAnotherProgramIsNamedInTheHint) {
     TApplication application;
     TfrmMain form(application, NoFiles(), OneThread());
     EXPECT_FALSE(form.HotKeyRegistered());
-    EXPECT_EQ(form.GetTrayIcon().Hint, L"Vantrel\uFF1AF2 \u5DF2\u88AB\u5360\u7528");  // F2 已被占用
+    EXPECT_EQ(form.GetTrayIcon().Hint,
+              L"Vantrel：正在寻找“斗地主”窗口；F2 已被其他程序占用，按 F2 无效");
     CloseForm(form);
     UnregisterHotKey(taker.Handle(), kTakersId);
   }
@@ -270,7 +271,7 @@ TEST(HotKeyHint, F2TakenByAnotherProgramIsNamedInTheHint) {
   TApplication application;
   TfrmMain form(application, NoFiles(), OneThread());
   EXPECT_TRUE(form.HotKeyRegistered());
-  EXPECT_EQ(form.GetTrayIcon().Hint, L"Vantrel");
+  EXPECT_EQ(form.GetTrayIcon().Hint, L"Vantrel：正在寻找“斗地主”窗口");
   CloseForm(form);
 }
 
@@ -500,6 +501,15 @@ TEST(Attachment, F2OverTheProgramsOwnWindowsTheDesktopOrATaskbarChangesNothing) 
     DestroyWindow(taskbar);
     DestroyWindow(plain);
   });
+  // The other thread is let go however the test ends, a failed assertion included.
+  struct LetGo {
+    HANDLE done;
+    std::thread& thread;
+    ~LetGo() {
+      SetEvent(done);
+      thread.join();
+    }
+  } let_go{done.Get(), shell};
   WaitForSingleObject(made.Get(), INFINITE);
   struct Case {
     const char* what;
@@ -526,8 +536,6 @@ TEST(Attachment, F2OverTheProgramsOwnWindowsTheDesktopOrATaskbarChangesNothing) 
   // The control: a window of another thread is taken.
   EXPECT_EQ(HotKeyTarget(plain, own), plain);
   EXPECT_EQ(HotKeyTarget(window, own), window);
-  SetEvent(done.Get());
-  shell.join();
   DestroyWindow(teach.Handle());
 }
 

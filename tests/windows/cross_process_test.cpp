@@ -63,11 +63,12 @@ TEST_F(CrossProcess, AttachesPlacesTheOverlayAndWatchesTheStampedLogo) {
       << "the logo's centre at LogoProbe is not black";
   // The logo lies at LogoPos: the pixels left of and above its 17 x 17 square are the game's
   // (once the game's first frame has reached the pixels another process reads).
-  EXPECT_TRUE(WaitUntil([&] { return WindowPixel(game, kLogoX - 1, kLogoProbeY) != kBlack; },
-                        kReactTimeout));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return WindowPixel(game, LogoPlace(game).x - 1, LogoProbePlace(game).y) != kBlack; },
+      kReactTimeout));
 
   // Something paints over the logo: the watch stamps it again.
-  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  PaintOver(game, LogoPlace(game).x, LogoPlace(game).y, 17, 17);
   ASSERT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout)) << "no restamp";
 
   // The game repaints its whole client area (a new frame): once that paint is done the logo
@@ -99,7 +100,7 @@ TEST_F(CrossProcess, DetachesWhenTheGameIsGoneAndAttachesAFreshOverlayWhenItRetu
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(first); }, kReactTimeout))
       << "the overlay stayed visible";
   // ... and its watch has stopped: a logo painted over stays painted over.
-  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  PaintOver(game, LogoPlace(game).x, LogoPlace(game).y, 17, 17);
   EXPECT_TRUE(HoldsFor([&] { return !LogoIntact(game); }, kQuietPeriod))
       << "the watch still stamps after detachment";
   EXPECT_TRUE(Marked(first)) << "the hidden overlay stays until the next attachment";
@@ -366,7 +367,7 @@ TEST_F(CrossProcess, ACancelledShutdownLeavesTheProgramAttachedWithF2Working) {
   EXPECT_TRUE(VantrelAlive());
   EXPECT_NE(GlobalFindAtomW(L"UserDefineHotKey"), 0);
   EXPECT_TRUE(Marked(overlay) && IsWindowVisible(overlay));
-  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  PaintOver(game, LogoPlace(game).x, LogoPlace(game).y, 17, 17);
   EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout)) << "no restamp";
   RECT g{};
   GetWindowRect(game, &g);
@@ -412,7 +413,7 @@ TEST_F(CrossProcess, ASecondStartEndsAtOnceAndTheFirstKeepsItsIconAndOverlay) {
   EXPECT_TRUE(Shell_NotifyIconW(NIM_MODIFY, &icon)) << "the first's icon has gone";
   EXPECT_EQ(ChildWindows(game, L"TfrmInsertType").size(), 1u);
   EXPECT_TRUE(Marked(OverlayIn(game)) && IsWindowVisible(overlay));
-  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  PaintOver(game, LogoPlace(game).x, LogoPlace(game).y, 17, 17);
   EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout)) << "no restamp";
   // The control: once the first has ended, a start runs as any.
   PostMessageW(MainWindow(), WM_CLOSE, 0, 0);

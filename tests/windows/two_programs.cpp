@@ -1,6 +1,7 @@
 // Starting, finding and ending Vantrel.exe and the stand-in game for the two-program tests.
 #include "tests/windows/two_programs.h"
 
+#include "tracking/table_geometry.h"
 #include "win32/win32_tray_icon.h"
 
 namespace vantrel::wine_test {
@@ -130,8 +131,24 @@ HWND TwoPrograms::WaitForOverlay(HWND game, DWORD timeout) {
   return overlay;
 }
 
+Point LogoPlace(HWND game) {
+  RECT outer{};
+  POINT client{0, 0};
+  GetWindowRect(game, &outer);
+  ClientToScreen(game, &client);
+  const Point offset = OffsetForClient({client.x - outer.left, client.y - outer.top});
+  return TableAt(offset).probes.LogoPos;
+}
+
+Point LogoProbePlace(HWND game) {
+  const Point at = LogoPlace(game);
+  const Point layout_pos = TableAt({}).probes.LogoPos, layout_probe = TableAt({}).probes.LogoProbe;
+  return {at.x + layout_probe.x - layout_pos.x, at.y + layout_probe.y - layout_pos.y};
+}
+
 bool TwoPrograms::LogoIntact(HWND game) {
-  return WindowPixel(game, kLogoProbeX, kLogoProbeY) == kBlack;
+  const Point probe = LogoProbePlace(game);
+  return WindowPixel(game, probe.x, probe.y) == kBlack;
 }
 
 bool TwoPrograms::VantrelAlive() const {

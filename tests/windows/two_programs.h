@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/geometry.h"
 #include "tests/windows/wine_harness.h"
 #include "tools/vantrel-table/table_messages.h"
 
@@ -26,8 +27,11 @@ inline constexpr DWORD kReactTimeout = 5000;
 inline constexpr DWORD kQuietPeriod = 1000;
 
 inline const wchar_t* const kGame = table::kGameCaption;
-inline constexpr int kLogoProbeX = 493, kLogoProbeY = 53;  // LogoProbe for W = 1000
-inline constexpr int kLogoX = 485, kLogoY = 45;            // LogoPos
+// Where Vantrel stamps its logo in `game` while the table is not found yet, as on the empty table
+// these tests show: the layout's LogoPos and LogoProbe moved by the offset the game's client
+// area suggests (under this Wine the frame is not the layout's).
+Point LogoPlace(HWND game);
+Point LogoProbePlace(HWND game);
 
 std::wstring VantrelExe();
 std::wstring TableExe();

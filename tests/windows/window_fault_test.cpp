@@ -71,13 +71,15 @@ TEST_F(WindowFaults, ACoveredGameIsStampedOnlyWhereItShowsAndAgainWhenUncovered)
   HWND game = StartAttached(overlay);
   ASSERT_NE(game, nullptr);
 
-  const RECT logo_area{kLogoX, kLogoY, kLogoX + 17, kLogoY + 17};
+  const Point logo_at = LogoPlace(game);
+  const RECT logo_area{logo_at.x, logo_at.y, logo_at.x + 17, logo_at.y + 17};
   const Bitmap logo = CaptureWindow(game, logo_area);
 
   // Another program's window over the logo.
   HWND cover = StartTable(L"--caption cover", 300, 0);
   ASSERT_NE(cover, nullptr);
-  const POINT probe{kLogoProbeX, kLogoProbeY};  // the game's outer corner is at (0, 0)
+  // The game's outer corner is at (0, 0).
+  const POINT probe{LogoProbePlace(game).x, LogoProbePlace(game).y};
   ASSERT_EQ(GetAncestor(WindowFromPoint(probe), GA_ROOT), cover);
   // Until its first paint is on the screen: it plays the same first frame as the game, so a
   // band of its client area that does not cover the game reads as the game's same band.
@@ -97,8 +99,8 @@ TEST_F(WindowFaults, ACoveredGameIsStampedOnlyWhereItShowsAndAgainWhenUncovered)
   // logo reads as intact), a stamp into the game is clipped to what shows of it: the logo never
   // shows on the covering window.
   const auto logo_pixels_on_cover = [&] {
-    const Bitmap seen =
-        CaptureWindow(cover, RECT{kLogoX - 300, kLogoY, kLogoX - 300 + 17, kLogoY + 17});
+    const Bitmap seen = CaptureWindow(
+        cover, RECT{logo_at.x - 300, logo_at.y, logo_at.x - 300 + 17, logo_at.y + 17});
     int same = 0;
     for (int y = 0; y < 17; ++y) {
       for (int x = 0; x < 17; ++x) same += seen.Pixel(x, y) == logo.Pixel(x, y) ? 1 : 0;
@@ -113,7 +115,7 @@ TEST_F(WindowFaults, ACoveredGameIsStampedOnlyWhereItShowsAndAgainWhenUncovered)
   PostMessageW(cover, WM_CLOSE, 0, 0);
   ASSERT_TRUE(tables_.back()->WaitForExit(kReactTimeout));
   EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout));
-  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  PaintOver(game, LogoPlace(game).x, LogoPlace(game).y, 17, 17);
   EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout));
   EXPECT_TRUE(Marked(OverlayIn(game)));
 }
@@ -146,8 +148,8 @@ TEST_F(WindowFaults, AGameResizedAfterAttachmentKeepsTheWidthTakenAtAttachment) 
     EXPECT_EQ(placed.left, 0);
     EXPECT_EQ(placed.top, 62);
     EXPECT_EQ(placed.right - placed.left, 1000);
-    if (c.width > kLogoProbeX && height > kLogoProbeY) {
-      PaintOver(game, kLogoX, kLogoY, 17, 17);
+    if (c.width > LogoProbePlace(game).x && height > LogoProbePlace(game).y) {
+      PaintOver(game, LogoPlace(game).x, LogoPlace(game).y, 17, 17);
       EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout))
           << "no stamp at the probe taken at attachment";
     }
