@@ -80,7 +80,7 @@ std::string HintStateText(const HintSight& sight) {
     case TableSight::kWaiting:
       return kWaitingForDealHint;
     case TableSight::kFound:
-      return "";
+      return sight.names_doubtful ? kNamesDoubtfulHint : "";
   }
   return "";
 }

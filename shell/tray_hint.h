@@ -20,15 +20,20 @@ inline constexpr const char* kHotKeyTakenHint = "F2 已被占用";
 struct HintSight {
   bool attached = false;  // a strip in a game window
   TableSight table = TableSight::kWaiting;
+  // The own hand has read out of the client's order in enough deals under the learned names
+  // (tracking/hand_order_check.h): some names are wrong.
+  bool names_doubtful = false;
   friend bool operator==(const HintSight&, const HintSight&) = default;
 };
 
 inline constexpr const char* kWaitingForDealHint = "已连接，等待发牌";
 inline constexpr const char* kTableNotFoundHint = "找不到牌桌：这个游戏窗口的布局与 Vantrel 不符";
+inline constexpr const char* kNamesDoubtfulHint = "牌面可能认错了：右键图标 → 查看已学牌面…";
 
 // The state's text, the first part of the hint; empty when the state needs no word. By
 // precedence: not attached says nothing yet; attached, the table not found for the whole wait;
-// then attached and the table not found yet; a found table says nothing.
+// then attached and the table not found yet; then, over a found table, names in doubt; else a
+// found table says nothing.
 std::string HintStateText(const HintSight& sight);
 
 // "Vantrel" when no part has anything to say (the empty ones are left out), else "Vantrel：" and

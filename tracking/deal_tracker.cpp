@@ -118,7 +118,9 @@ CodeList DealTracker::ReadRow(const Rect& region, RowKind kind) {
 }
 
 void DealTracker::ScanOwnHand() {
-  TakeOffUnseen(ReadRow(table_.OwnHandRect, RowKind::kOwnHand));
+  const CodeList hand = ReadRow(table_.OwnHandRect, RowKind::kOwnHand);
+  lasting_.HandOrder.HandRead(hand);
+  TakeOffUnseen(hand);
   drawing_.DrawUnseenRow();
 }
 

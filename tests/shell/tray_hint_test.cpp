@@ -118,5 +118,25 @@ TEST(TrayHintState, FollowsTheAttachmentAndTheSearchForTheTable) {
   EXPECT_EQ(state(false), "");
 }
 
+// Names in doubt come after what the table says, and only where a table is followed.
+TEST(TrayHintState, NamesInDoubtComeAfterTheTablesStates) {
+  struct Case {
+    HintSight sight;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{false, TableSight::kFound, true}, ""},
+      {{true, TableSight::kNotFound, true}, kTableNotFoundHint},
+      {{true, TableSight::kWaiting, true}, kWaitingForDealHint},
+      {{true, TableSight::kFound, true}, "牌面可能认错了：右键图标 → 查看已学牌面…"},
+      {{true, TableSight::kFound, false}, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HintStateText(c.sight), c.text)
+        << c.sight.attached << " " << static_cast<int>(c.sight.table) << " "
+        << c.sight.names_doubtful;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel
