@@ -96,6 +96,7 @@ void TeachingModel::SetClientSize(int width, int height, unsigned dpi) {
   const int half = m + (grid_width - gap) / 2;
   l.save = {m, l.use_proposal.Bottom + gap, half, l.use_proposal.Bottom + gap + button};
   l.cancel = {half + gap, l.save.Top, l.grid.Right, l.save.Bottom};
+  l.keys = {m, l.save.Bottom + gap, l.grid.Right, std::max(l.save.Bottom + gap, height - m)};
   l.corners = {l.grid.Right + m, top, right, std::max(top, height)};
   l.tile_width = kCellWidth * l.zoom + Scale(kTilePadding) * 2;
   l.tile_height = kCellHeight * l.zoom + Scale(kTilePadding) * 2 + Scale(kLabelHeight);

@@ -30,6 +30,7 @@ struct TeachingLayout {
   Rect use_proposal;
   Rect save;
   Rect cancel;
+  Rect keys;     // what the keys do, under the buttons
   Rect corners;  // the corners' view, scrolled
   int tile_width = 0;
   int tile_height = 0;
@@ -143,6 +144,8 @@ class TeachingModel {
 
   // What the player is to do next (the sheet's advice); `Progress` what is known of the 54.
   std::string Advice() const { return sheet_.Advice(); }
+  // Whether the advice is a fault to put right (shown in red).
+  bool AdviceIsFault() const { return sheet_.FaultToSay().has_value(); }
   // "已认出 40/54；还没见过：梅花3、方块7…，再打几局": the cards known (before, chosen or
   // proposed), and those no corner is or may be by its proposal.
   std::string Progress() const;

@@ -80,22 +80,27 @@ void TeachingSheet::Propose() {
 }
 
 std::optional<std::size_t> TeachingSheet::Refuted() const {
-  ProposalEvidence without = evidence_;
-  without.named.clear();
-  bool contradicted = false;
-  ProposeCards(without, &contradicted);
-  if (contradicted) return std::nullopt;  // the table contradicts itself, whatever is chosen
-  for (auto c = chosen_order_.rbegin(); c != chosen_order_.rend(); ++c) {
-    without.named.clear();
-    for (const ProposalEvidence::Named& n : evidence_.named) {
-      if (n.corner != static_cast<int>(*c)) without.named.push_back(n);
+  // Whether the first `count` choices, in the order chosen, contradict the table.
+  const auto contradicted_by = [&](std::size_t count) {
+    ProposalEvidence with = evidence_;
+    with.named.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+      with.named.push_back({static_cast<int>(chosen_order_[k]), choices_[chosen_order_[k]]});
     }
-    ProposeCards(without, &contradicted);
-    if (!contradicted) return *c;
+    bool contradicted = false;
+    ProposeCards(with, &contradicted);
+    return contradicted;
+  };
+  if (chosen_order_.empty() || contradicted_by(0)) return std::nullopt;  // the table itself
+  // The choice that first makes the table contradict them: more names are more facts, so the
+  // shortest run of choices that contradicts is found by halving.
+  std::size_t agrees = 0;
+  std::size_t contradicts = chosen_order_.size();
+  while (contradicts - agrees > 1) {
+    const std::size_t middle = (agrees + contradicts) / 2;
+    (contradicted_by(middle) ? contradicts : agrees) = middle;
   }
-  // Only several choices together contradict the table: the latest is pointed at.
-  if (!chosen_order_.empty()) return chosen_order_.back();
-  return std::nullopt;
+  return chosen_order_[contradicts - 1];
 }
 
 int TeachingSheet::CardOf(std::size_t corner) const {
@@ -134,8 +139,15 @@ std::optional<LabelProblem> TeachingSheet::Fault() const {
   return std::nullopt;
 }
 
+std::optional<LabelProblem> TeachingSheet::FaultToSay() const {
+  auto fault = Fault();
+  // At the start nothing is named, and the corners asked for are what to name first.
+  if (fault && fault->kind == LabelProblem::Kind::kNoCardNamed && !asked_.empty()) return {};
+  return fault;
+}
+
 std::string TeachingSheet::Advice() const {
-  if (const auto fault = Fault()) return FaultText(*fault);
+  if (const auto fault = FaultToSay()) return FaultText(*fault);
   if (!asked_.empty()) return "请先认出红框里的牌是哪张，其余的大多会自动认出。";
   std::size_t unnamed = 0;
   for (std::size_t c = 0; c < Size(); ++c) unnamed += CardOf(c) < 0 && Choice(c) == kNoChoice;

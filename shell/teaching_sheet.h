@@ -59,8 +59,10 @@ class TeachingSheet {
   // learn; kRefutedByTable, pointing at the corner, when a card chosen contradicts where the
   // corners stood; kNoCardNamed when it learns none); none when it may be saved.
   std::optional<LabelProblem> Fault() const;
-  // The one line that tells the player what to do next: the fault (FaultText), else what is left
-  // to name, else that saving is what is left.
+  // The fault the advice speaks of: nothing named yet is none while corners are asked for.
+  std::optional<LabelProblem> FaultToSay() const;
+  // The one line that tells the player what to do next: the fault to say (FaultText), else the
+  // corners asked for, else what is left to name, else that saving is what is left.
   std::string Advice() const;
 
   // How many corners a save learns.
@@ -71,8 +73,8 @@ class TeachingSheet {
 
  private:
   void Propose();
-  // The corner whose choice the table contradicts, the latest choice first; none when the table
-  // contradicts no choice, or itself.
+  // The corner whose choice first makes the choices contradict the table, in the order chosen;
+  // none when the table contradicts itself.
   std::optional<std::size_t> Refuted() const;
 
   ProposalEvidence evidence_;

@@ -59,7 +59,7 @@ TEST(TeachingModel, TheGridAndTheLayoutHoldTogetherAtEveryDpi) {
     const TeachingLayout& l = model.Layout();
     EXPECT_EQ(l.zoom, dpi == 96 ? 3 : dpi == 120 ? 4 : dpi == 144 ? 5 : 6);
     const std::vector<Rect> parts{l.advice, l.progress, l.grid,   l.use_proposal,
-                                  l.save,   l.cancel,   l.corners};
+                                  l.save,   l.cancel,   l.keys, l.corners};
     for (std::size_t a = 0; a < parts.size(); ++a) {
       EXPECT_GT(parts[a].Width(), 0) << "part " << a;
       EXPECT_GT(parts[a].Height(), 0) << "part " << a;
