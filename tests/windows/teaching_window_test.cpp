@@ -364,6 +364,29 @@ TEST_F(Teaching, CornersCollectedOverAFewDealsNamedInTheWindowAndSavedTrackTheNe
   again.FormCloseQuery(can_close);
 }
 
+// A lobby giving way to the table: another window of the same program keeps the corners.
+TEST_F(Teaching, AnotherWindowOfTheSameProgramKeepsTheCorners) {
+  truth_.Step(game_.Table()->Frames()[0].table);
+  while (form_->Corners().Empty() && frame_ + 1 < game_.Table()->Frames().size()) {
+    ASSERT_NO_FATAL_FAILURE(Step());
+  }
+  const std::size_t kept = form_->Corners().CornerCount();
+  ASSERT_GT(kept, 0u);
+  // The first window loses its caption (the program detaches), another one comes.
+  PostMessageW(window_, table::kHideCaptionMessage, 1, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !form_->IsAttached(); }, kTimeout));
+  GameThread table{Options()};
+  ASSERT_NE(table.Table(), nullptr) << table.Error();
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return form_->Overlay() != nullptr &&
+               GetParent(form_->Overlay()->Handle()) == table.Table()->Handle();
+      },
+      kTimeout));
+  EXPECT_EQ(form_->Corners().CornerCount(), kept);
+  Close();  // while the window the strip is in is still there
+}
+
 // The second art learned whole, but for two cards whose names are swapped: the first card of
 // the own hand at the first deal's start and the last one at the second's.
 class SwappedNames : public Teaching {
