@@ -314,6 +314,7 @@ TEST_F(Teaching, CornersCollectedOverAFewDealsNamedInTheWindowAndSavedTrackTheNe
   EXPECT_EQ(named.CardCount(), kCardCount);
   EXPECT_FALSE(named.Fault().has_value());
   ASSERT_TRUE(teach->Model().CanSave());
+  UpdateWindow(teach->Handle());
   WriteWindowPicture(teach->Handle(), "teaching_window_named.bmp");
 
   // Esc and "取消", answered no: the window stays with its names.
