@@ -58,7 +58,7 @@ TEST(TeachingModel, TheGridAndTheLayoutHoldTogetherAtEveryDpi) {
     model.SetClientSize(904 * static_cast<int>(dpi) / 96, 600 * static_cast<int>(dpi) / 96, dpi);
     const TeachingLayout& l = model.Layout();
     EXPECT_EQ(l.zoom, dpi == 96 ? 3 : dpi == 120 ? 4 : dpi == 144 ? 5 : 6);
-    const std::vector<Rect> parts{l.advice, l.progress, l.grid,   l.use_proposal,
+    const std::vector<Rect> parts{l.advice, l.progress, l.grid, l.use_proposal,
                                   l.save,   l.cancel,   l.keys, l.corners};
     for (std::size_t a = 0; a < parts.size(); ++a) {
       EXPECT_GT(parts[a].Width(), 0) << "part " << a;
