@@ -243,13 +243,15 @@ void TfrmMain::EnableTeach() {
   pmTray.SetEnabled(kRestoreBuiltInCommand, learned_strip_);
 }
 
+bool TfrmMain::ShowOpenTeaching() {
+  TfrmTeach* open = TeachWindow();
+  if (open == nullptr) return false;
+  ShowWindow(open->Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(open->Handle());
+  return true;
+}
+
 void TfrmMain::OpenTeaching(TeachingModel model, const std::wstring& caption, LearnedBase base) {
-  if (closing_) return;
-  if (TfrmTeach* open = TeachWindow()) {
-    ShowWindow(open->Handle(), SW_SHOWNORMAL);
-    SetForegroundWindow(open->Handle());
-    return;
-  }
   teach_ = std::make_unique<TfrmTeach>(
       std::move(model), caption,
       [this, base](const TeachingSheet& sheet) { return SaveLearnedStrip(sheet, base); },
@@ -257,7 +259,7 @@ void TfrmMain::OpenTeaching(TeachingModel model, const std::wstring& caption, Le
 }
 
 void TfrmMain::pmTeachClick() {
-  if (lasting_.corners.Empty() && !TeachWindow()) return;
+  if (closing_ || ShowOpenTeaching() || lasting_.corners.Empty()) return;
   // The cards the learned strip in use knows count as recognised already.
   std::vector<int> known;
   for (int k = 0; learned_strip_ && k < kCardCount; ++k) {
@@ -268,7 +270,7 @@ void TfrmMain::pmTeachClick() {
 }
 
 void TfrmMain::pmViewLearnedClick() {
-  if (!learned_strip_ && !TeachWindow()) return;
+  if (closing_ || ShowOpenTeaching() || !learned_strip_) return;
   ProposalEvidence evidence;
   std::vector<int> cards;
   for (int k = 0; k < kCardCount; ++k) {

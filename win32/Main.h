@@ -201,7 +201,9 @@ class TfrmMain {
   // The teaching item: once a corner has been collected; the learned strip's items while one is
   // in use. Lets a closed teaching window go.
   void EnableTeach();
-  // Opens the teaching window, or brings the open one to the front.
+  // Brings the open teaching window to the front; false when none is open.
+  bool ShowOpenTeaching();
+  // Opens the teaching window over `model`, its save made over `base`.
   void OpenTeaching(TeachingModel model, const std::wstring& caption, LearnedBase base);
   // The bank built from the strip now in pictures_, the hint and the menu brought up to date;
   // what was collected or checked under the old names no longer counts.
