@@ -199,9 +199,11 @@ TEST_F(Teaching, CornersCollectedOverAFewDealsNamedInTheWindowAndSavedTrackTheNe
   // Chosen again, the open window comes to the front; closed, it is let go and opens afresh.
   form_->TrayMenu().Dispatch(TfrmMain::kTeachCommand);
   EXPECT_EQ(form_->TeachWindow(), teach);
-  // With no name chosen, Esc closes at once.
-  Press(teach->Handle(), VK_ESCAPE);
-  EXPECT_EQ(form_->TeachWindow(), nullptr);
+  // With no name chosen, Esc closes at once; the key pressed on the keyboard, as the player does,
+  // reaches the window.
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return form_->TeachWindow() == nullptr; }, kTimeout))
+      << "Esc on the keyboard did not reach the window";
   EXPECT_TRUE(questions_.empty()) << "asked with nothing to drop";
   form_->TrayMenu().Dispatch(TfrmMain::kTeachCommand);
   teach = form_->TeachWindow();
@@ -328,9 +330,11 @@ TEST_F(Teaching, CornersCollectedOverAFewDealsNamedInTheWindowAndSavedTrackTheNe
   EXPECT_EQ(questions_, (std::vector<std::wstring>{question, question}));
   ASSERT_EQ(form_->TeachWindow(), teach);
 
-  // Enter saves.
-  Press(teach->Handle(), VK_RETURN);
-  EXPECT_EQ(form_->TeachWindow(), nullptr) << "the window stays open after the save";
+  // Enter, on the keyboard, saves.
+  ASSERT_EQ(GetForegroundWindow(), teach->Handle());
+  PressKeys({VK_RETURN});
+  EXPECT_TRUE(WaitUntil([&] { return form_->TeachWindow() == nullptr; }, kTimeout))
+      << "the window stays open after the save";
   EXPECT_EQ(refused_writes_, 1);
   EXPECT_FALSE(std::filesystem::exists(beside_ / "vantrel-cards.bmp"));
   EXPECT_TRUE(std::filesystem::exists(local_ / "vantrel-cards.bmp"));
