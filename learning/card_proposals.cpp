@@ -33,9 +33,10 @@ std::vector<std::vector<int>> GroupsOfEqual(const std::vector<const CornerShape*
 
 }  // namespace
 
-std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence) {
+std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence, bool* contradicted) {
   const int count = static_cast<int>(evidence.corners.size());
   std::vector<Proposal> proposals(count);
+  if (contradicted) *contradicted = false;
 
   // A corner twice in one row is no one card. The others that stand anywhere, or are named, are
   // the facts' variables.
@@ -101,8 +102,9 @@ std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence) {
       }
       if (rank >= 0) p.rank = rank;
     }
-    break;
+    return proposals;
   }
+  if (contradicted) *contradicted = true;
   return proposals;
 }
 

@@ -22,7 +22,7 @@ struct Proposal {
 
 // One proposal per collected corner, in their order. A corner named by the player gets its name;
 // a corner seen twice in one row (cards drawn alike, or backs) gets nothing, and so does every
-// corner when the evidence contradicts itself.
-std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence);
+// corner when the evidence contradicts itself; `contradicted`, when given, says whether it did.
+std::vector<Proposal> ProposeCards(const ProposalEvidence& evidence, bool* contradicted = nullptr);
 
 }  // namespace vantrel

@@ -25,6 +25,9 @@ struct LabelProblem {
     kDrawnAlike,      // a card given to a corner that stands twice in row `row`
     kShapeOfSeveral,  // a key without colour given to a shape that several corners share
     kNoCardNamed,     // no corner has a card: there is nothing to learn (the check never says it)
+    // The card `label` gives contradicts where the corners stood (the check never says it: the
+    // teaching sheet does, from the proposals).
+    kRefutedByTable,
   };
   Kind kind;
   std::size_t label = 0;

@@ -19,15 +19,37 @@ TeachingSheet::TeachingSheet(ProposalEvidence evidence)
   for (const CardCorner& corner : evidence_.corners) {
     colours_.push_back(ReadCornerTraits(corner.cell).colour);
   }
-  choices_.assign(Size(), kNoChoice);
+  choices_.reserve(Size());
+  for (std::size_t c = 0; c < Size(); ++c) choices_.push_back(Preset(c));
   Propose();
 }
 
+namespace {
+
+int Valid(int choice) {
+  return choice == TeachingSheet::kNotACard || (choice >= 0 && choice < kCardCount)
+             ? choice
+             : TeachingSheet::kNoChoice;
+}
+
+}  // namespace
+
 void TeachingSheet::Choose(std::size_t corner, int choice) {
   if (corner >= Size()) return;
-  if (choice != kNotACard && (choice < 0 || choice >= kCardCount)) choice = kNoChoice;
+  choice = Valid(choice);
   if (choices_[corner] == choice) return;
   choices_[corner] = choice;
+  std::erase(chosen_order_, corner);
+  if (choice >= 0) chosen_order_.push_back(corner);
+  Propose();
+}
+
+void TeachingSheet::ChooseAll(const std::vector<int>& choices) {
+  chosen_order_.clear();
+  for (std::size_t c = 0; c < Size(); ++c) {
+    choices_[c] = c < choices.size() ? Valid(choices[c]) : Preset(c);
+    if (choices_[c] >= 0) chosen_order_.push_back(c);
+  }
   Propose();
 }
 
@@ -36,7 +58,9 @@ void TeachingSheet::Propose() {
   for (std::size_t c = 0; c < Size(); ++c) {
     if (choices_[c] >= 0) evidence_.named.push_back({static_cast<int>(c), choices_[c]});
   }
-  proposals_ = ProposeCards(evidence_);
+  bool contradicted = false;
+  proposals_ = ProposeCards(evidence_, &contradicted);
+  refuted_ = contradicted ? Refuted() : std::nullopt;
 
   asked_.clear();
   for (const InkColour colour : {InkColour::kRed, InkColour::kBlack}) {
@@ -53,6 +77,30 @@ void TeachingSheet::Propose() {
       }
     }
   }
+}
+
+std::optional<std::size_t> TeachingSheet::Refuted() const {
+  // Whether the first `count` choices, in the order chosen, contradict the table.
+  const auto contradicted_by = [&](std::size_t count) {
+    ProposalEvidence with = evidence_;
+    with.named.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+      with.named.push_back({static_cast<int>(chosen_order_[k]), choices_[chosen_order_[k]]});
+    }
+    bool contradicted = false;
+    ProposeCards(with, &contradicted);
+    return contradicted;
+  };
+  if (chosen_order_.empty() || contradicted_by(0)) return std::nullopt;  // the table itself
+  // The choice that first makes the table contradict them: more names are more facts, so the
+  // shortest run of choices that contradicts is found by halving.
+  std::size_t agrees = 0;
+  std::size_t contradicts = chosen_order_.size();
+  while (contradicts - agrees > 1) {
+    const std::size_t middle = (agrees + contradicts) / 2;
+    (contradicted_by(middle) ? contradicts : agrees) = middle;
+  }
+  return chosen_order_[contradicts - 1];
 }
 
 int TeachingSheet::CardOf(std::size_t corner) const {
@@ -83,20 +131,32 @@ std::optional<LabelProblem> TeachingSheet::Fault() const {
   }
   const CheckedNames checked = CheckNames(twice_in_a_row_, names);
   if (!checked.problems.empty()) return checked.problems.front();
+  if (refuted_) {
+    return LabelProblem{
+        LabelProblem::Kind::kRefutedByTable, 0, std::nullopt, {*refuted_}, 0, choices_[*refuted_]};
+  }
   if (names.empty()) return LabelProblem{LabelProblem::Kind::kNoCardNamed};
   return std::nullopt;
 }
 
+std::optional<LabelProblem> TeachingSheet::FaultToSay() const {
+  auto fault = Fault();
+  // At the start nothing is named, and the corners asked for are what to name first.
+  if (fault && fault->kind == LabelProblem::Kind::kNoCardNamed && !asked_.empty()) return {};
+  return fault;
+}
+
 std::string TeachingSheet::Advice() const {
-  if (const auto fault = Fault()) return FaultText(*fault);
-  if (!asked_.empty()) return "请先为红框里的牌角选出它是哪张牌，其余的多半随之认出。";
+  if (const auto fault = FaultToSay()) return FaultText(*fault);
+  if (!asked_.empty()) return "请先认出红框里的牌是哪张，其余的大多会自动认出。";
   std::size_t unnamed = 0;
   for (std::size_t c = 0; c < Size(); ++c) unnamed += CardOf(c) < 0 && Choice(c) == kNoChoice;
   if (unnamed > 0) {
     return "还有 " + std::to_string(unnamed) +
-           " 个牌角没有名字：为它们选出是哪张牌，或“不是牌”；也可以先保存认出的。";
+           " 张牌没有名字（带“？”）：选出它们是哪张牌，或“不是牌（牌背等）”；也可以先保存已认出的"
+           "。";
   }
-  return "带“？”的是认出的名字，请核对；都对了就点“保存”。";
+  return "带“？”的是 Vantrel 推测的，请逐个核对；都对就点“保存”。";
 }
 
 int TeachingSheet::CardCount() const {
@@ -115,17 +175,19 @@ std::string FaultText(const LabelProblem& problem) {
   const std::string card = problem.card >= 0 ? CardChineseName(problem.card) : std::string();
   switch (problem.kind) {
     case LabelProblem::Kind::kDrawnAlike:
-      return "选为" + card + "的牌角在一排里出现了两次，它不是一张牌：请选“不是牌”。";
+      return "选为" + card + "的牌在一排里出现了两次，它不是一张牌：请选“不是牌（牌背等）”。";
     case LabelProblem::Kind::kCardTwoCorners:
-      return card + "给了两个牌角：请改正其中一个。";
+      return card + "给了橙框里的两张牌：请改正其中一张。";
     case LabelProblem::Kind::kCornerTwoCards:
-      return "一个牌角给了两张牌：请改正。";
+      return "一张牌给了两个名字：请改正。";
     case LabelProblem::Kind::kShapeOfSeveral:
-      return "几个牌角形状相同，颜色不同：请分别选出它们是哪张牌。";
+      return "几张牌形状相同，颜色不同：请分别选出它们是哪张牌。";
+    case LabelProblem::Kind::kRefutedByTable:
+      return "橙框里的牌不会是" + card + "：它与牌桌上见过的不符，请改正。";
     case LabelProblem::Kind::kNoCardNamed:
       break;
   }
-  return "还没有一张牌有名字：点一个牌角，在列表里选出它是哪张牌。";
+  return "还没有一张牌有名字：点一张牌，再在牌表里点它是哪张。";
 }
 
 std::string SaveFaultText(const SaveFault& fault) {

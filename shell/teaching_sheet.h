@@ -25,6 +25,8 @@ class TeachingSheet {
   static constexpr int kNotACard = -2;  // "不是牌": nothing is learned from it
 
   // The collected corners and the rows they stood in; names in the evidence are not looked at.
+  // A corner that stands twice in one row (the back of face-down cards, or cards drawn alike)
+  // starts as not a card.
   explicit TeachingSheet(ProposalEvidence evidence);
 
   std::size_t Size() const { return evidence_.corners.size(); }
@@ -34,7 +36,12 @@ class TeachingSheet {
 
   // Sets the player's choice (a card, kNotACard or kNoChoice) and proposes anew from it.
   void Choose(std::size_t corner, int choice);
+  // Sets every corner's choice at once (the names of a learned strip), proposing once.
+  void ChooseAll(const std::vector<int>& choices);
   int Choice(std::size_t corner) const { return choices_[corner]; }
+  // The choice a corner starts with, and goes back to when its choice is cleared: not a card for
+  // a corner twice in one row, else kNoChoice.
+  int Preset(std::size_t corner) const { return twice_in_a_row_[corner] ? kNotACard : kNoChoice; }
   const Proposal& ProposalFor(std::size_t corner) const { return proposals_[corner]; }
   // The card a save learns the corner as: the player's, else the proposed one; -1 for none.
   int CardOf(std::size_t corner) const;
@@ -49,10 +56,13 @@ class TeachingSheet {
   // ("黑桃A？"), a proposed rank alone ("A？", "王？"), or "？".
   std::string Label(std::size_t corner) const;
   // Why a save would be wrong now (the names' check, CheckNames, over the cards a save would
-  // learn; kNoCardNamed when it learns none); none when it may be saved.
+  // learn; kRefutedByTable, pointing at the corner, when a card chosen contradicts where the
+  // corners stood; kNoCardNamed when it learns none); none when it may be saved.
   std::optional<LabelProblem> Fault() const;
-  // The one line that tells the player what to do next: the fault (FaultText), else what is left
-  // to name, else that saving is what is left.
+  // The fault the advice speaks of: nothing named yet is none while corners are asked for.
+  std::optional<LabelProblem> FaultToSay() const;
+  // The one line that tells the player what to do next: the fault to say (FaultText), else the
+  // corners asked for, else what is left to name, else that saving is what is left.
   std::string Advice() const;
 
   // How many corners a save learns.
@@ -63,6 +73,9 @@ class TeachingSheet {
 
  private:
   void Propose();
+  // The corner whose choice first makes the choices contradict the table, in the order chosen;
+  // none when the table contradicts itself.
+  std::optional<std::size_t> Refuted() const;
 
   ProposalEvidence evidence_;
   std::vector<InkColour> colours_;
@@ -70,6 +83,9 @@ class TeachingSheet {
   std::vector<int> choices_;
   std::vector<Proposal> proposals_;
   std::vector<std::size_t> asked_;
+  // The corners chosen as cards, in the order chosen.
+  std::vector<std::size_t> chosen_order_;
+  std::optional<std::size_t> refuted_;
 };
 
 // A fault of the sheet, in the player's words ("黑桃A给了两个牌角：请改正其中一个。").

@@ -85,6 +85,7 @@ std::string HintStateText(const HintSight& sight) {
     case TableSight::kFound:
       break;
   }
+  if (sight.names_doubtful) return kNamesDoubtfulHint;
   if (sight.unknown_cards > 0) {
     return "有 " + std::to_string(sight.unknown_cards) + " 张牌还不认得：右键图标 → 学习牌面…";
   }

@@ -30,6 +30,9 @@ struct HintSight {
   bool no_picture = false;           // attached, shown, and not one repaint seen for a minute
   TableSight table = TableSight::kWaiting;
   std::size_t unknown_cards = 0;  // cards seen whose corners the bank does not know
+  // The own hand has read out of the client's order in enough deals under the learned names
+  // (tracking/hand_order_check.h): some names are wrong.
+  bool names_doubtful = false;
   friend bool operator==(const HintSight&, const HintSight&) = default;
 };
 
@@ -40,12 +43,14 @@ inline constexpr const char* kRefusedHint = "无法把记牌器放进游戏窗�
 inline constexpr const char* kNoPictureHint = "看不到游戏画面：这个游戏可能不用 GDI 绘制";
 inline constexpr const char* kTableNotFoundHint = "找不到牌桌：这个游戏窗口的布局与 Vantrel 不符";
 inline constexpr const char* kWaitingForDealHint = "已连接，等待发牌";
+inline constexpr const char* kNamesDoubtfulHint = "牌面可能认错了：右键图标 → 查看已学牌面…";
 inline constexpr const char* kTrackingHint = "正在记牌";
 
 // The state's text, the first part of the hint, by precedence: what the player must do first
 // comes first. A refusal (the player must act); not attached (looking for the game); no picture
-// from the game; the table not found for the whole wait; the table not found yet; cards not yet
-// learned ("有 N 张牌还不认得：右键图标 → 学习牌面…"); following the deal.
+// from the game; the table not found for the whole wait; the table not found yet; names in doubt
+// over a found table; cards not yet learned ("有 N 张牌还不认得：右键图标 → 学习牌面…");
+// following the deal.
 std::string HintStateText(const HintSight& sight);
 
 // "Vantrel" when no part has anything to say (the empty ones are left out), else "Vantrel：" and

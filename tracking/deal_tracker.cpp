@@ -162,6 +162,7 @@ void DealTracker::TakeOffUnseen(const CodeList& codes) {
 
 void DealTracker::ApplyOwnHand(const RowRead& row) {
   if (collector_) collector_->AddRow(RowKind::kOwnHand, row.codes.Count(), row.unknown);
+  lasting_.HandOrder.HandRead(row.codes);
   TakeOffUnseen(row.codes);
   drawing_.DrawUnseenRow();
 }

@@ -51,7 +51,8 @@ class DealTracker {
   void DealStart();
   void TableRead();
   void DealEnd();
-  // Reads the own hand and takes its cards off UnseenList, then redraws the unseen row.
+  // Reads the own hand, has its order checked (ProgramTrackerState::HandOrder) and takes its cards
+  // off UnseenList, then redraws the unseen row.
   void ScanOwnHand();
   // The row in `region` if the pixel at `probe` is black (its cards taken off UnseenList), else
   // an empty list.

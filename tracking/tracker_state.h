@@ -8,6 +8,7 @@
 #include <string>
 
 #include "recognition/code_list.h"
+#include "tracking/hand_order_check.h"
 
 namespace vantrel {
 
@@ -39,6 +40,8 @@ struct ProgramTrackerState {
   std::string BottomCard1;
   std::string BottomCard2;
   std::string BottomCard3;
+  // The own hand of every deal start, checked for the order the client sorts it in.
+  HandOrderCheck HandOrder;
 
   // BottomCard1..BottomCard3 by k = 1..3.
   const std::string& BottomCard(int k) const {

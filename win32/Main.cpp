@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "graphics/bmp_file.h"
+#include "recognition/fingerprint.h"
 #include "recognition/template_strip.h"
 #include "shell/template_choice.h"
 #include "shell/tray_hint.h"
@@ -96,6 +97,8 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
   pmTray.Add(kTeachCommand, L"\u5B66\u4E60\u724C\u9762\u2026",  // "学习牌面…"
              [this] { pmTeachClick(); });
   pmTray.SetEnabled(kTeachCommand, false);
+  pmTray.Add(kViewLearnedCommand, L"查看已学牌面…", [this] { pmViewLearnedClick(); });
+  pmTray.Add(kRestoreBuiltInCommand, L"恢复内置牌面", [this] { pmRestoreBuiltInClick(); });
   pmTray.Add(kSaveTableCommand, L"\u4FDD\u5B58\u724C\u684C\u56FE\u7247",  // "保存牌桌图片"
              [this] { pmSaveTableClick(); });
   pmTray.SetEnabled(kSaveTableCommand, false);
@@ -119,8 +122,9 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
   TrayIcon.Loaded();
   FormCreate();
   // The poll ticks on the strip's thread, with the bank it reads through.
-  strip_.Run([this, bank = bank_] {
+  strip_.Run([this, bank = bank_, learned = learned_strip_] {
     strip_bank_ = bank;
+    strip_learned_ = learned;
     strip_.Box().OnTimer = [this](UINT_PTR id) {
       if (id == tmrCheckGameWin.Id() && tmrCheckGameWin.Enabled()) tmrCheckGameWinTimer();
     };
@@ -165,6 +169,7 @@ void TfrmMain::FormCreate() {
   if (hotkey_taken_) TrayIcon.SetHint(TrayHint());
   bank_ = learned_strip_ ? BuildLearnedBank(pictures_.imgTemplet)
                          : BuildTemplateBank(pictures_.imgTemplet);
+  EnableTeach();
 }
 
 TemplateChoice TfrmMain::ChooseStrip(Bitmap built_in) const {
@@ -182,9 +187,17 @@ std::wstring TfrmMain::TrayHint() const {
 }
 
 void TfrmMain::UpdateSight() {
+  // The own hand out of order in enough deals under the learned names: said once per run, until
+  // the names change.
+  if (!names_doubt_raised_ && strip_learned_ &&
+      lasting_.tracker.HandOrder.DoubtfulSince(hand_order_before_)) {
+    names_doubt_raised_ = true;
+    names_doubtful_ = true;
+  }
   HintSight now;
   now.attached = Attached && OverlayForm != nullptr;
   now.table = lasting_.table.Sight();
+  now.names_doubtful = names_doubtful_;
   if (now == strip_sight_) return;
   strip_sight_ = now;
   const bool tell = now.attached && now.table == TableSight::kNotFound &&
@@ -316,6 +329,8 @@ void TfrmMain::EnableSaveTable() {
 void TfrmMain::EnableTeach() {
   if (teach_ && !teach_->Handle()) teach_.reset();
   pmTray.SetEnabled(kTeachCommand, !corners_.Empty());
+  pmTray.SetEnabled(kViewLearnedCommand, learned_strip_);
+  pmTray.SetEnabled(kRestoreBuiltInCommand, learned_strip_);
 }
 
 void TfrmMain::HandCornersOver() {
@@ -336,22 +351,107 @@ void TfrmMain::CornersHandedOver(CornerCollection corners, unsigned generation) 
   EnableTeach();
 }
 
-void TfrmMain::pmTeachClick() {
-  if (closing_) return;
-  if (TfrmTeach* open = TeachWindow()) {
-    ShowWindow(open->Handle(), SW_SHOWNORMAL);
-    SetForegroundWindow(open->Handle());
-    return;
-  }
-  EnableTeach();
-  if (corners_.Empty()) return;
-  teach_ = std::make_unique<TfrmTeach>(
-      TeachingSheet(corners_.Evidence()),
-      [this](const TeachingSheet& sheet) { return SaveLearnedStrip(sheet); });
+bool TfrmMain::ShowOpenTeaching() {
+  TfrmTeach* open = TeachWindow();
+  if (open == nullptr) return false;
+  ShowWindow(open->Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(open->Handle());
+  return true;
 }
 
-std::optional<SaveFault> TfrmMain::SaveLearnedStrip(const TeachingSheet& sheet) {
-  Bitmap strip = sheet.Strip(learned_strip_ ? pictures_.imgTemplet : Bitmap());
+void TfrmMain::OpenTeaching(TeachingModel model, const std::wstring& caption, LearnedBase base) {
+  teach_ = std::make_unique<TfrmTeach>(
+      std::move(model), caption,
+      [this, base](const TeachingSheet& sheet) { return SaveLearnedStrip(sheet, base); },
+      calls_.ask);
+}
+
+void TfrmMain::pmTeachClick() {
+  if (closing_ || ShowOpenTeaching() || corners_.Empty()) return;
+  // The cards the learned strip in use knows count as recognised already.
+  std::vector<int> known;
+  for (int k = 0; learned_strip_ && k < kCardCount; ++k) {
+    if (IsLearnedCell(pictures_.imgTemplet, k)) known.push_back(k);
+  }
+  OpenTeaching(TeachingModel(TeachingSheet(corners_.Evidence()), std::move(known)), L"学习牌面",
+               LearnedBase::kKept);
+}
+
+void TfrmMain::pmViewLearnedClick() {
+  if (closing_ || ShowOpenTeaching() || !learned_strip_) return;
+  ProposalEvidence evidence;
+  std::vector<int> cards;
+  for (int k = 0; k < kCardCount; ++k) {
+    if (!IsLearnedCell(pictures_.imgTemplet, k)) continue;
+    CardCorner corner;
+    corner.cell = Bitmap(kCellWidth, kCellHeight);
+    CopyRect(corner.cell, {0, 0}, pictures_.imgTemplet,
+             {k * kCellWidth, 0, (k + 1) * kCellWidth, kCellHeight});
+    Bitmap two_colour = corner.cell;  // the fingerprint reduces what it is given
+    corner.fingerprint = GetCardFingerprint(two_colour);
+    corner.colour_fingerprint = GetColourFingerprint(corner.cell);
+    evidence.corners.push_back(std::move(corner));
+    cards.push_back(k);
+  }
+  TeachingSheet sheet(std::move(evidence));
+  sheet.ChooseAll(cards);
+  OpenTeaching(TeachingModel(std::move(sheet)), L"已学牌面", LearnedBase::kReplaced);
+}
+
+void TfrmMain::pmRestoreBuiltInClick() {
+  if (closing_ || !learned_strip_) return;
+  const std::wstring question = L"恢复内置牌面？已学的牌面会被删除。";
+  const bool yes = calls_.ask ? calls_.ask(nullptr, question)
+                              : MessageBoxW(nullptr, question.c_str(), L"Vantrel",
+                                            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+  if (!yes) return;
+  std::wstring kept;
+  for (const std::wstring* folder : {&folders_.strip, &folders_.local_strip}) {
+    if (folder->empty()) continue;
+    const std::wstring path = JoinPath(*folder, Utf16(kLearnedStripFile));
+    try {
+      RemoveFile(path.c_str());
+    } catch (const std::exception& e) {
+      kept += (kept.empty() ? L"" : L"；") + path + L"（" + Utf16(e.what()) + L"）";
+    }
+  }
+  pictures_.imgTemplet = LoadProgramPictures().imgTemplet;
+  learned_strip_ = false;
+  strip_hint_part_.clear();
+  NamesChanged();
+  if (kept.empty()) {
+    TrayIcon.ShowBalloon(L"已恢复内置牌面", L"已学的牌面已删除。", false);
+  } else {
+    TrayIcon.ShowBalloon(L"已恢复内置牌面", L"无法删除 " + kept + L"：下次启动时它仍会被使用。",
+                         true);
+  }
+}
+
+void TfrmMain::NamesChanged() {
+  bank_ = learned_strip_ ? BuildLearnedBank(pictures_.imgTemplet)
+                         : BuildTemplateBank(pictures_.imgTemplet);
+  // What is known now is no longer collected; what is still unknown comes back as play goes on.
+  corners_ = CornerCollection();
+  ++corners_generation_;
+  sight_.names_doubtful = false;
+  TrayIcon.SetHint(TrayHint());
+  // The overlay reads through the strip's thread's bank: swapped between two steps, the next
+  // corner it reads is read by the new one. The hands read under the old names no longer count.
+  strip_.Run([this, bank = bank_, learned = learned_strip_, generation = corners_generation_] {
+    strip_bank_ = bank;
+    strip_learned_ = learned;
+    lasting_.corners = CornerCollection();
+    strip_corners_generation_ = generation;
+    corners_handed_ = false;
+    hand_order_before_ = lasting_.tracker.HandOrder.DealsOutOfOrder();
+    names_doubtful_ = false;
+  });
+  EnableTeach();
+}
+
+std::optional<SaveFault> TfrmMain::SaveLearnedStrip(const TeachingSheet& sheet, LearnedBase base) {
+  Bitmap strip =
+      sheet.Strip(learned_strip_ && base == LearnedBase::kKept ? pictures_.imgTemplet : Bitmap());
   if (const auto refused = CheckTemplateStrip(strip)) return SaveFault{refused, {}};
   const std::vector<std::uint8_t> bytes = EncodeBmp24(strip);
   const std::wstring name = Utf16(kLearnedStripFile);
@@ -376,22 +476,9 @@ std::optional<SaveFault> TfrmMain::SaveLearnedStrip(const TeachingSheet& sheet) 
   if (saved_to.empty()) return SaveFault{std::nullopt, why};
   pictures_.imgTemplet = std::move(strip);
   learned_strip_ = true;
-  bank_ = BuildLearnedBank(pictures_.imgTemplet);
   const int learned = LearnedCellCount(pictures_.imgTemplet);
   strip_hint_part_ = LearnedStripHintPart(learned);
-  TrayIcon.SetHint(TrayHint());
-  // What is known now is no longer collected; what is still unknown comes back as play goes on.
-  corners_ = CornerCollection();
-  ++corners_generation_;
-  // The overlay reads through the strip's thread's bank: swapped between two steps, the next
-  // corner it reads is read by the new one.
-  strip_.Run([this, bank = bank_, generation = corners_generation_] {
-    strip_bank_ = bank;
-    lasting_.corners = CornerCollection();
-    strip_corners_generation_ = generation;
-    corners_handed_ = false;
-  });
-  EnableTeach();
+  NamesChanged();
   TrayIcon.ShowBalloon(L"\u724C\u9762\u5DF2\u4FDD\u5B58",  // "牌面已保存"
                        Utf16(LearnedCountText(learned)) + L"\uFF1A" + saved_to, false);
   return std::nullopt;
@@ -465,6 +552,8 @@ void TfrmMain::AttachToGameWindow(HWND window) {
   WindowKey key{window, 0};
   GetWindowThreadProcessId(window, &key.process);
   if (!(key == table_window_)) {
+    // Another game program draws its own cards: what was collected from this one is not its.
+    if (key.process != table_window_.process) lasting_.corners = CornerCollection();
     lasting_.table = TablePlace();
     table_window_ = key;
   }

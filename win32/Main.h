@@ -7,7 +7,10 @@
 // program's own, and the user's local application data). Its tray menu opens the teaching window
 // (frmTeach.h) once corners the bank does not know have been collected, whose save writes the
 // learned strip into the first of those folders that can be written and builds the bank from it
-// at once; and it saves a picture of the attached table on request.
+// at once; opens it over the learned strip's own cards, to change their names; removes the
+// learned strip from both folders to go back to the built-in one; and it saves a picture of the
+// attached table on request. Corners are collected per game process: a new window of the same
+// program (a lobby giving way to the table) keeps them.
 //
 // Two threads, and neither waits for the game. The strip is a child of the game's window, which
 // ties the input of the strip's thread to the game's: activation between the two is sent and
@@ -25,7 +28,9 @@
 //
 // The tray says what the player must know: a game window that refuses the strip (a game run as
 // administrator refuses a child window of a program that is not), once per window; F2 taken by
-// another program, in the hint; a second start of the program, in a balloon.
+// another program, in the hint; a second start of the program, in a balloon; learned names that
+// read the own hand out of order in two deals (tracking/hand_order_check.h), in the hint, once
+// per run.
 #pragma once
 
 #include <windows.h>
@@ -108,6 +113,15 @@ struct ShellCalls {
   // Where the strip runs: a thread of its own, or the thread that makes the form, where a test
   // steps the form and the strip deterministically from one message loop.
   StripThreading strip_threading = StripThreading::kOwnThread;
+  // A yes-or-no question to the player (a message box): the teaching window's close that drops
+  // names, the removal of the learned strip.
+  TfrmTeach::Ask ask;
+};
+
+// What a save of the teaching window's sheet makes the learned strip from.
+enum class LearnedBase {
+  kKept,      // the learned strip in use, the sheet's cards set over it
+  kReplaced,  // the sheet's cards alone: the sheet holds every learned card
 };
 
 class TfrmMain {
@@ -120,6 +134,9 @@ class TfrmMain {
   static constexpr UINT kSaveTableCommand = 101;
   // The command of the tray menu's item "学习牌面…".
   static constexpr UINT kTeachCommand = 102;
+  // The tray menu's "查看已学牌面…" and "恢复内置牌面", while a learned strip is in use.
+  static constexpr UINT kViewLearnedCommand = 103;
+  static constexpr UINT kRestoreBuiltInCommand = 104;
   // Posted to the main window by the thread that wrote a table picture.
   static constexpr UINT kTablePictureSavedMessage = WM_APP + 0x42;
   // A minimised or maximised game is asked again for its restore after this long.
@@ -162,7 +179,13 @@ class TfrmMain {
   // The teaching window's save: the learned strip made from the sheet written beside the program,
   // else into the local folder; the bank built from it, the hint and the menu brought up to
   // date, the collected corners let go. None when saved, else why not.
-  std::optional<SaveFault> SaveLearnedStrip(const TeachingSheet& sheet);
+  std::optional<SaveFault> SaveLearnedStrip(const TeachingSheet& sheet,
+                                            LearnedBase base = LearnedBase::kKept);
+  // Opens the teaching window over the learned strip's cards, each named as learned.
+  void pmViewLearnedClick();
+  // After asking: removes the learned strip from both folders and goes back to the built-in one;
+  // a balloon says which file could not be removed (it would be read again at the next start).
+  void pmRestoreBuiltInClick();
   void tmrCheckGameWinTimer();
   void HotKeyPressed(WPARAM id);
   void AttachToGameWindow(HWND window);
@@ -211,8 +234,16 @@ class TfrmMain {
   void SetAttached(bool attached);
   // The table picture item: while attached and no picture is being written.
   void EnableSaveTable();
-  // The teaching item: once a corner has been collected. Lets a closed teaching window go.
+  // The teaching item: once a corner has been collected; the learned strip's items while one is
+  // in use. Lets a closed teaching window go.
   void EnableTeach();
+  // Brings the open teaching window to the front; false when none is open.
+  bool ShowOpenTeaching();
+  // Opens the teaching window over `model`, its save made over `base`.
+  void OpenTeaching(TeachingModel model, const std::wstring& caption, LearnedBase base);
+  // The bank built from the strip now in pictures_, the hint and the menu brought up to date;
+  // what was collected or checked under the old names no longer counts.
+  void NamesChanged();
   // Reads the learned strip from both folders and takes the one written last.
   TemplateChoice ChooseStrip(Bitmap built_in) const;
   // An attachment that cannot go on: no overlay, no capture context, detached.
@@ -280,7 +311,14 @@ class TfrmMain {
   // The strip's thread's alone. GameWnd, GameDC, GameCanvas, ScratchBitmap and GameRect.
   Win32CaptureContext capture_;
   TemplateBank strip_bank_;
+  // Whether strip_bank_ is a learned strip's.
+  bool strip_learned_ = false;
   LastingState lasting_;
+  // The own hand's deals out of order when the names last changed; whether the hint has said the
+  // names are in doubt (at most once per run), and whether it says so now (until they change).
+  int hand_order_before_ = 0;
+  bool names_doubt_raised_ = false;
+  bool names_doubtful_ = false;
   unsigned strip_corners_generation_ = 0;
   bool corners_handed_ = false;
   TTimer tmrCheckGameWin{1, 100};

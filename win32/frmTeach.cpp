@@ -1,5 +1,5 @@
-// The teaching window: its controls, the corners' grid and its scrolling, the choices and the
-// save.
+// The teaching window: the model drawn, its clicks and keys handed over, the scroll bar, the
+// save and the close.
 #include "win32/frmTeach.h"
 
 #include <windowsx.h>
@@ -8,36 +8,32 @@
 #include <tuple>
 
 #include "graphics/bitmap.h"
-#include "recognition/card_names.h"
+#include "recognition/display_order.h"
 #include "recognition/fingerprint.h"
+#include "recognition/poke_table.h"
 #include "win32/win32_dpi.h"
 #include "win32/win32_text.h"
 
 namespace vantrel {
 namespace {
 
-// The layout in pixels at 96 DPI; Scale() gives them at the window's DPI.
-constexpr int kMargin = 12;
-constexpr int kListWidth = 150;
-constexpr int kButtonHeight = 30;
-constexpr int kTextLines = 2;
-constexpr int kLineHeight = 20;
-constexpr int kTilePadding = 8;
-constexpr int kLabelHeight = 20;
-constexpr int kFrame = 3;
+constexpr int kFrame = 3;  // at 96 DPI
 constexpr int kWheelStep = 60;
 
 constexpr COLORREF kAskedFrame = RGB(220, 0, 0);
+constexpr COLORREF kFaultFrame = RGB(255, 140, 0);
 constexpr COLORREF kSelectedFrame = RGB(0, 120, 215);
 constexpr COLORREF kFaultText = RGB(200, 0, 0);
 constexpr COLORREF kAdviceText = RGB(0, 70, 140);
 constexpr COLORREF kProposedText = RGB(90, 90, 90);
+constexpr COLORREF kRedSuit = RGB(200, 0, 0);
+constexpr COLORREF kTakenCell = RGB(225, 225, 225);
+constexpr COLORREF kTakenText = RGB(150, 150, 150);
+constexpr COLORREF kGridLine = RGB(200, 200, 200);
 
-// "这些牌角 Vantrel 还不认得。点一个牌角，再在左边的列表里选出它是哪张牌。"
-constexpr const wchar_t* kInstruction =
-    L"\u8FD9\u4E9B\u724C\u89D2 Vantrel \u8FD8\u4E0D\u8BA4\u5F97\u3002\u70B9\u4E00\u4E2A\u724C"
-    L"\u89D2\uFF0C\u518D\u5728\u5DE6\u8FB9\u7684\u5217\u8868\u91CC\u9009\u51FA\u5B83\u662F\u54EA"
-    L"\u5F20\u724C\u3002";
+RECT ToRect(const Rect& r) {
+  return {r.Left, r.Top, r.Right, r.Bottom};
+}
 
 // The corners side by side, 20 x 30 each, as one picture.
 Bitmap CornersInARow(const TeachingSheet& sheet) {
@@ -64,35 +60,60 @@ void FrameAround(HDC dc, const RECT& inner, int width, COLORREF colour) {
   FillColour(dc, {inner.right, inner.top, outer.right, inner.bottom}, colour);
 }
 
+RECT Grown(const RECT& r, int by) {
+  return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
+
+void DrawWords(HDC dc, const std::string& utf8, RECT rect, UINT format, COLORREF colour) {
+  const std::wstring text = Utf16(utf8);
+  SetTextColor(dc, colour);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_NOPREFIX);
+}
+
+constexpr UINT kCentred = DT_CENTER | DT_SINGLELINE | DT_VCENTER;
+// Text that wraps at words (and between Chinese characters) instead of being cut.
+constexpr UINT kWrapped = DT_LEFT | DT_WORDBREAK;
+
+std::optional<TeachingKey> KeyOf(WPARAM key) {
+  switch (key) {
+    case VK_LEFT:
+      return TeachingKey::kLeft;
+    case VK_RIGHT:
+      return TeachingKey::kRight;
+    case VK_UP:
+      return TeachingKey::kUp;
+    case VK_DOWN:
+      return TeachingKey::kDown;
+    case VK_TAB:
+      return GetKeyState(VK_SHIFT) < 0 ? TeachingKey::kShiftTab : TeachingKey::kTab;
+    case VK_SPACE:
+      return TeachingKey::kSpace;
+    case VK_DELETE:
+    case VK_BACK:
+      return TeachingKey::kDelete;
+    case VK_RETURN:
+      return TeachingKey::kEnter;
+    case VK_ESCAPE:
+      return TeachingKey::kEscape;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
-TfrmTeach::TfrmTeach(TeachingSheet sheet, Save save)
-    : sheet_(std::move(sheet)), save_(std::move(save)) {
-  window_.Reset(
-      CreateFormWindow(*this,
-                       FormClass{kWindowClass, LoadCursorW(nullptr, IDC_ARROW),
-                                 reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)},
-                       WS_EX_APPWINDOW, WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN,
-                       L"\u5B66\u4E60\u724C\u9762",  // "学习牌面"
-                       CW_USEDEFAULT, CW_USEDEFAULT, kDesignWidth, kDesignHeight, nullptr));
+TfrmTeach::TfrmTeach(TeachingModel model, const std::wstring& caption, Save save, Ask ask)
+    : model_(std::move(model)), save_(std::move(save)), ask_(std::move(ask)) {
+  window_.Reset(CreateFormWindow(*this,
+                                 FormClass{kWindowClass, LoadCursorW(nullptr, IDC_ARROW),
+                                           reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)},
+                                 WS_EX_APPWINDOW, WS_OVERLAPPEDWINDOW | WS_VSCROLL, caption.c_str(),
+                                 CW_USEDEFAULT, CW_USEDEFAULT, kDesignWidth, kDesignHeight,
+                                 nullptr));
   if (!window_) return;
   const HWND window = window_.Get();
   dpi_ = DpiOfWindow(window);
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  list_ = CreateWindowExW(
-      WS_EX_CLIENTEDGE, L"LISTBOX", nullptr,
-      WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0, 0,
-      0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCardListId)), instance, nullptr);
-  save_button_ = CreateWindowExW(
-      0, L"BUTTON", L"\u4FDD\u5B58",  // "保存"
-      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, window,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSaveButtonId)), instance, nullptr);
-  SendMessageW(list_, LB_ADDSTRING, 0,
-               reinterpret_cast<LPARAM>(L"\u4E0D\u662F\u724C"));  // "不是牌"
-  for (int card = 0; card < kCardCount; ++card) {
-    const std::wstring name = Utf16(CardChineseName(card));
-    SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-  }
   // The program's icon (Vantrel.rc) in the caption and the taskbar, at the sizes Windows asks
   // for; shared icons, never destroyed. A test's program has none.
   for (const auto& [which, width, height] : {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON},
@@ -101,93 +122,52 @@ TfrmTeach::TfrmTeach(TeachingSheet sheet, Save save)
                                    GetSystemMetrics(width), GetSystemMetrics(height), LR_SHARED);
     if (icon != nullptr) SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
   }
-  cells_.Assign(CornersInARow(sheet_));
+  cells_.Assign(CornersInARow(model_.Sheet()));
   MakeFont();
   // The size at the window's DPI, which is known only once it exists, within the work area of
   // its monitor (a small screen at 150 % has fewer pixels than the window wants), and centred.
+  const int design_width = MulDiv(kDesignWidth, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+  const int design_height = MulDiv(kDesignHeight, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  RECT work{0, 0, Scale(kDesignWidth), Scale(kDesignHeight)};
+  RECT work{0, 0, design_width, design_height};
   if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
     work = monitor.rcWork;
   }
-  const int width = std::min<int>(Scale(kDesignWidth), work.right - work.left);
-  const int height = std::min<int>(Scale(kDesignHeight), work.bottom - work.top);
+  const int width = std::min<int>(design_width, work.right - work.left);
+  const int height = std::min<int>(design_height, work.bottom - work.top);
   SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
                work.top + (work.bottom - work.top - height) / 2, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   Layout();
-  // The first corner the player is asked for, else the first without a name.
-  std::size_t first = 0;
-  if (!sheet_.Asked().empty()) {
-    first = sheet_.Asked().front();
-  } else {
-    while (first < sheet_.Size() && sheet_.CardOf(first) >= 0) ++first;
-    if (first == sheet_.Size()) first = 0;
-  }
-  Select(first);
+  model_.ScrollTo(model_.Selected());
+  SetScroll(model_.Scroll());
   Refresh();
   ShowWindow(window, SW_SHOWNORMAL);
   SetForegroundWindow(window);
-}
-
-int TfrmTeach::Scale(int pixels_at_96) const {
-  return MulDiv(pixels_at_96, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
-}
-
-int TfrmTeach::Zoom() const {
-  // Whole pixels: three at 96 DPI, more as the DPI grows.
-  return std::max(2, MulDiv(3, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI));
+  SetFocus(window);
 }
 
 void TfrmTeach::MakeFont() {
-  UniqueFont font(CreateFontW(-MulDiv(9, static_cast<int>(dpi_), 72), 0, 0, 0, FW_NORMAL, FALSE,
-                              FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                              L"Microsoft YaHei UI"));
-  for (const HWND control : {list_, save_button_}) {
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
-  }
-  // The old font goes only now, when no control draws with it any more.
-  font_ = std::move(font);
-}
-
-RECT TfrmTeach::TextArea() const {
-  RECT client{};
-  GetClientRect(window_.Get(), &client);
-  return {Scale(kMargin), Scale(kMargin) / 2, client.right - Scale(kMargin),
-          Scale(kMargin) / 2 + Scale(kLineHeight) * kTextLines};
-}
-
-RECT TfrmTeach::TilesArea() const {
-  RECT client{};
-  GetClientRect(window_.Get(), &client);
-  const RECT text = TextArea();
-  return {Scale(kMargin) * 2 + Scale(kListWidth), text.bottom + Scale(kMargin) / 2,
-          std::max<LONG>(client.right - Scale(kMargin), 0), client.bottom};
-}
-
-int TfrmTeach::TileWidth() const {
-  return kCellWidth * Zoom() + Scale(kTilePadding) * 2;
-}
-
-int TfrmTeach::TileHeight() const {
-  return kCellHeight * Zoom() + Scale(kTilePadding) * 2 + Scale(kLabelHeight);
-}
-
-int TfrmTeach::Columns() const {
-  const RECT area = TilesArea();
-  return std::max<int>(1, (area.right - area.left) / TileWidth());
+  font_.Reset(CreateFontW(-MulDiv(9, static_cast<int>(dpi_), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                          FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                          CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Microsoft YaHei UI"));
 }
 
 RECT TfrmTeach::CornerRect(std::size_t corner) const {
-  const RECT area = TilesArea();
-  const int columns = Columns();
-  const int column = static_cast<int>(corner) % columns;
-  const int row = static_cast<int>(corner) / columns;
-  const int left = area.left + column * TileWidth() + Scale(kTilePadding);
-  const int top = area.top + row * TileHeight() + Scale(kTilePadding) - scroll_;
-  return {left, top, left + kCellWidth * Zoom(), top + kCellHeight * Zoom()};
+  return ToRect(model_.CornerRect(corner));
+}
+
+RECT TfrmTeach::GridCellRect(int choice) const {
+  return ToRect(model_.GridCellRect(choice));
+}
+
+RECT TfrmTeach::SaveRect() const {
+  return ToRect(model_.Layout().save);
+}
+
+RECT TfrmTeach::CancelRect() const {
+  return ToRect(model_.Layout().cancel);
 }
 
 void TfrmTeach::Layout() {
@@ -195,51 +175,44 @@ void TfrmTeach::Layout() {
   if (window == nullptr) return;
   RECT client{};
   GetClientRect(window, &client);
-  const RECT area = TilesArea();
-  const int button_top = client.bottom - Scale(kMargin) - Scale(kButtonHeight);
-  MoveWindow(list_, Scale(kMargin), area.top, Scale(kListWidth),
-             std::max<int>(0, button_top - Scale(kMargin) - area.top), TRUE);
-  MoveWindow(save_button_, Scale(kMargin), button_top, Scale(kListWidth), Scale(kButtonHeight),
-             TRUE);
-  const int rows = (static_cast<int>(sheet_.Size()) + Columns() - 1) / Columns();
-  content_height_ = rows * TileHeight();
-  SetScroll(scroll_);
+  model_.SetClientSize(client.right, client.bottom, dpi_);
+  SetScroll(model_.Scroll());
 }
 
 void TfrmTeach::SetScroll(int to) {
-  const RECT area = TilesArea();
-  const int page = std::max<int>(0, area.bottom - area.top);
-  scroll_ = std::clamp(to, 0, std::max(0, content_height_ - page));
+  model_.SetScroll(to);
+  const TeachingLayout& l = model_.Layout();
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
   info.nMin = 0;
-  info.nMax = std::max(0, content_height_ - 1);
-  info.nPage = static_cast<UINT>(page);
-  info.nPos = scroll_;
+  info.nMax = std::max(0, l.content_height - 1);
+  info.nPage = static_cast<UINT>(std::max(0, l.corners.Height()));
+  info.nPos = model_.Scroll();
   SetScrollInfo(window_.Get(), SB_VERT, &info, TRUE);
   InvalidateRect(window_.Get(), nullptr, FALSE);
 }
 
 void TfrmTeach::Scrolled(WORD request) {
-  const RECT area = TilesArea();
-  const int page = area.bottom - area.top;
+  const int page = model_.Layout().corners.Height();
+  const int line = model_.Scale(kWheelStep);
+  const int at = model_.Scroll();
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_TRACKPOS;
   GetScrollInfo(window_.Get(), SB_VERT, &info);
   switch (request) {
     case SB_LINEUP:
-      SetScroll(scroll_ - Scale(kWheelStep));
+      SetScroll(at - line);
       break;
     case SB_LINEDOWN:
-      SetScroll(scroll_ + Scale(kWheelStep));
+      SetScroll(at + line);
       break;
     case SB_PAGEUP:
-      SetScroll(scroll_ - page);
+      SetScroll(at - page);
       break;
     case SB_PAGEDOWN:
-      SetScroll(scroll_ + page);
+      SetScroll(at + page);
       break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
@@ -249,7 +222,7 @@ void TfrmTeach::Scrolled(WORD request) {
       SetScroll(0);
       break;
     case SB_BOTTOM:
-      SetScroll(content_height_);
+      SetScroll(model_.Layout().content_height);
       break;
     default:
       break;
@@ -257,62 +230,43 @@ void TfrmTeach::Scrolled(WORD request) {
 }
 
 void TfrmTeach::ScrollTo(std::size_t corner) {
-  if (corner >= sheet_.Size()) return;
-  const RECT area = TilesArea();
-  const RECT at = CornerRect(corner);
-  const int top = at.top - Scale(kTilePadding);
-  const int bottom = at.bottom + Scale(kLabelHeight) + Scale(kTilePadding);
-  if (top < area.top) {
-    SetScroll(scroll_ - (area.top - top));
-  } else if (bottom > area.bottom) {
-    SetScroll(scroll_ + (bottom - area.bottom));
-  }
+  model_.ScrollTo(corner);
+  SetScroll(model_.Scroll());
 }
 
-void TfrmTeach::Select(std::size_t corner) {
-  selected_ = corner < sheet_.Size() ? corner : sheet_.Size();
-  int item = -1;
-  if (selected_ < sheet_.Size()) {
-    const int card = sheet_.CardOf(selected_);
-    if (sheet_.Choice(selected_) == TeachingSheet::kNotACard) {
-      item = kNotACardItem;
-    } else if (card >= 0) {
-      item = card + 1;
-    }
-  }
-  SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(item), 0);
-  if (item >= 0) SendMessageW(list_, LB_SETTOPINDEX, static_cast<WPARAM>(std::max(0, item - 3)), 0);
-  ScrollTo(selected_);
-  InvalidateRect(window_.Get(), nullptr, FALSE);
-}
-
-void TfrmTeach::CornerClicked(POINT at) {
-  const RECT area = TilesArea();
-  if (!PtInRect(&area, at)) return;
-  for (std::size_t c = 0; c < sheet_.Size(); ++c) {
-    RECT tile = CornerRect(c);
-    InflateRect(&tile, Scale(kTilePadding), Scale(kTilePadding));
-    tile.bottom += Scale(kLabelHeight);
-    if (PtInRect(&tile, at)) {
-      Select(c);
-      return;
-    }
-  }
-}
-
-void TfrmTeach::CardListChanged() {
-  if (selected_ >= sheet_.Size()) return;
-  const LRESULT item = SendMessageW(list_, LB_GETCURSEL, 0, 0);
-  if (item == LB_ERR) return;
-  sheet_.Choose(selected_,
-                item == kNotACardItem ? TeachingSheet::kNotACard : static_cast<int>(item) - 1);
+void TfrmTeach::FormClick(POINT at) {
+  SetFocus(window_.Get());
+  const TeachingAction action = model_.Click({at.x, at.y});
   save_fault_.clear();
   Refresh();
+  Act(action);
+}
+
+void TfrmTeach::FormKeyDown(WPARAM key) {
+  const std::optional<TeachingKey> known = KeyOf(key);
+  if (!known) return;
+  const TeachingAction action = model_.Key(*known);
+  if (*known == TeachingKey::kSpace || *known == TeachingKey::kDelete) save_fault_.clear();
+  Refresh();
+  Act(action);
+}
+
+void TfrmTeach::Act(TeachingAction action) {
+  switch (action) {
+    case TeachingAction::kSave:
+      btnSaveClick();
+      break;
+    case TeachingAction::kClose:
+      FormCloseQuery();
+      break;
+    case TeachingAction::kNone:
+      break;
+  }
 }
 
 void TfrmTeach::btnSaveClick() {
-  if (sheet_.Fault()) return;
-  const std::optional<SaveFault> fault = save_(sheet_);
+  if (!model_.CanSave()) return;
+  const std::optional<SaveFault> fault = save_(model_.Sheet());
   if (!fault) {
     // Saved: the bank knows these corners now, and the window has done its work.
     window_.Reset();
@@ -322,12 +276,84 @@ void TfrmTeach::btnSaveClick() {
   Refresh();
 }
 
+bool TfrmTeach::FormCloseQuery() {
+  const std::string question = model_.CloseQuestion();
+  if (!question.empty()) {
+    const std::wstring asked = Utf16(question);
+    const bool yes = ask_ ? ask_(window_.Get(), asked)
+                          : MessageBoxW(window_.Get(), asked.c_str(), L"Vantrel",
+                                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    if (!yes) return false;
+  }
+  window_.Reset();
+  return true;
+}
+
 void TfrmTeach::Refresh() {
-  const bool sheet_fault = sheet_.Fault().has_value();
-  advice_ = save_fault_.empty() ? Utf16(sheet_.Advice()) : save_fault_;
-  advice_is_fault_ = sheet_fault || !save_fault_.empty();
-  EnableWindow(save_button_, sheet_fault ? FALSE : TRUE);
-  InvalidateRect(window_.Get(), nullptr, FALSE);
+  advice_ = save_fault_.empty() ? Utf16(model_.Advice()) : save_fault_;
+  advice_is_fault_ = model_.AdviceIsFault() || !save_fault_.empty();
+  // The selection may have moved out of view.
+  model_.ScrollTo(model_.Selected());
+  SetScroll(model_.Scroll());
+}
+
+void TfrmTeach::PaintTexts(HDC dc) {
+  const TeachingLayout& l = model_.Layout();
+  RECT advice = ToRect(l.advice);
+  SetTextColor(dc, advice_is_fault_ ? kFaultText : kAdviceText);
+  DrawTextW(dc, advice_.c_str(), static_cast<int>(advice_.size()), &advice, kWrapped | DT_NOPREFIX);
+  DrawWords(dc, model_.Progress(), ToRect(l.progress), kWrapped, GetSysColor(COLOR_WINDOWTEXT));
+  DrawWords(dc, TeachingModel::kKeysText, ToRect(l.keys), kWrapped, kProposedText);
+}
+
+void TfrmTeach::PaintGrid(HDC dc) {
+  const TeachingLayout& l = model_.Layout();
+  for (const int kind : TeachingModel::GridSuits()) {
+    const bool red = IsRedKind(static_cast<std::uint8_t>(kind));
+    DrawWords(dc, TeachingModel::SuitName(kind), ToRect(model_.SuitHeaderRect(kind)), kCentred,
+              red ? kRedSuit : GetSysColor(COLOR_WINDOWTEXT));
+  }
+  const bool grid_focused = model_.FocusOn() == TeachingModel::Focus::kGrid;
+  for (const int choice : TeachingModel::GridChoices()) {
+    const RECT cell = ToRect(model_.GridCellRect(choice));
+    const GridCellLook look = model_.CellLook(choice);
+    COLORREF fill = GetSysColor(COLOR_WINDOW);
+    COLORREF text = look.red ? kRedSuit : GetSysColor(COLOR_WINDOWTEXT);
+    if (look.chosen) {
+      fill = kSelectedFrame;
+      text = RGB(255, 255, 255);
+    } else if (look.taken) {
+      fill = kTakenCell;
+      text = kTakenText;
+    }
+    FillColour(dc, cell, kGridLine);
+    FillColour(dc, {cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1}, fill);
+    DrawWords(dc, TeachingModel::GridCellText(choice), cell, kCentred, text);
+    if (look.cursor) {
+      const int w = std::max(1, model_.Scale(2));
+      const RECT inner{cell.left + w, cell.top + w, cell.right - w, cell.bottom - w};
+      FrameAround(dc, inner, w, grid_focused ? RGB(0, 0, 0) : kGridLine);
+    }
+  }
+  // The ranks beside their rows, from the cells of the spades' column.
+  for (int rank_position = 0; rank_position < 13; ++rank_position) {
+    const RECT cell = ToRect(model_.GridCellRect(CardIndex(rank_position, kSpade)));
+    DrawWords(dc, RankNameText(1 + rank_position), {l.grid.Left, cell.top, cell.left, cell.bottom},
+              kCentred, kProposedText);
+  }
+}
+
+void TfrmTeach::PaintButtons(HDC dc) {
+  const TeachingLayout& l = model_.Layout();
+  const std::tuple<Rect, const char*, bool> buttons[] = {
+      {l.use_proposal, TeachingModel::kUseProposalText, true},
+      {l.save, TeachingModel::kSaveText, model_.CanSave()},
+      {l.cancel, TeachingModel::kCancelText, true}};
+  for (const auto& [where, text, enabled] : buttons) {
+    RECT rect = ToRect(where);
+    DrawFrameControl(dc, &rect, DFC_BUTTON, DFCS_BUTTONPUSH | (enabled ? 0 : DFCS_INACTIVE));
+    DrawWords(dc, text, rect, kCentred, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  }
 }
 
 void TfrmTeach::PaintCorner(HDC dc, std::size_t corner) {
@@ -335,28 +361,23 @@ void TfrmTeach::PaintCorner(HDC dc, std::size_t corner) {
   StretchBlt(dc, image.left, image.top, image.right - image.left, image.bottom - image.top,
              cells_.Dc(), static_cast<int>(corner) * kCellWidth, 0, kCellWidth, kCellHeight,
              SRCCOPY);
-  if (sheet_.IsAsked(corner)) FrameAround(dc, image, Scale(kFrame), kAskedFrame);
-  if (corner == selected_) {
-    // Outside the asked-for frame, so that both show.
-    const RECT inner{image.left - Scale(kFrame), image.top - Scale(kFrame),
-                     image.right + Scale(kFrame), image.bottom + Scale(kFrame)};
-    FrameAround(dc, sheet_.IsAsked(corner) ? inner : image, Scale(kFrame), kSelectedFrame);
+  const CornerLook look = model_.LookOf(corner);
+  const int frame = model_.Scale(kFrame);
+  // The frames one outside the other, so that all show: asked or in the fault, then selected.
+  RECT inner = image;
+  if (look.fault || look.asked) {
+    FrameAround(dc, inner, frame, look.fault ? kFaultFrame : kAskedFrame);
+    inner = Grown(inner, frame);
   }
-  RECT label{image.left - Scale(kTilePadding), image.bottom + Scale(kTilePadding) / 2,
-             image.right + Scale(kTilePadding),
-             image.bottom + Scale(kTilePadding) / 2 + Scale(kLabelHeight)};
-  const std::wstring text = Utf16(sheet_.Label(corner));
+  if (look.selected) FrameAround(dc, inner, frame, kSelectedFrame);
   // The player's own names in the text colour, proposals in grey, a corner with none in red.
-  const Proposal& proposal = sheet_.ProposalFor(corner);
   COLORREF colour = kProposedText;
-  if (sheet_.Choice(corner) != TeachingSheet::kNoChoice) {
+  if (look.named) {
     colour = GetSysColor(COLOR_WINDOWTEXT);
-  } else if (proposal.card < 0 && proposal.rank < 0) {
+  } else if (look.nameless) {
     colour = kFaultText;
   }
-  SetTextColor(dc, colour);
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &label,
-            DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  DrawWords(dc, model_.Sheet().Label(corner), ToRect(model_.LabelRect(corner)), kCentred, colour);
 }
 
 void TfrmTeach::Paint(HWND window) {
@@ -371,23 +392,17 @@ void TfrmTeach::Paint(HWND window) {
     const HGDIOBJ old_font = SelectObject(dc, font_.Get());
     SetBkMode(dc, TRANSPARENT);
     SetStretchBltMode(dc, COLORONCOLOR);
+    PaintTexts(dc);
+    PaintGrid(dc);
+    PaintButtons(dc);
 
-    RECT line = TextArea();
-    line.bottom = line.top + Scale(kLineHeight);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    DrawTextW(dc, kInstruction, -1, &line, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    OffsetRect(&line, 0, Scale(kLineHeight));
-    SetTextColor(dc, advice_is_fault_ ? kFaultText : kAdviceText);
-    DrawTextW(dc, advice_.c_str(), static_cast<int>(advice_.size()), &line,
-              DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-
-    const RECT area = TilesArea();
+    const Rect& area = model_.Layout().corners;
     const int saved = SaveDC(dc);
-    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
-    for (std::size_t c = 0; c < sheet_.Size(); ++c) {
-      const RECT image = CornerRect(c);
-      if (image.bottom + Scale(kLabelHeight) + Scale(kTilePadding) < area.top) continue;
-      if (image.top - Scale(kTilePadding) > area.bottom) break;
+    IntersectClipRect(dc, area.Left, area.Top, area.Right, area.Bottom);
+    for (std::size_t c = 0; c < model_.Sheet().Size(); ++c) {
+      const Rect tile = model_.TileRect(c);
+      if (tile.Bottom < area.Top) continue;
+      if (tile.Top > area.Bottom) break;
       PaintCorner(dc, c);
     }
     RestoreDC(dc, saved);
@@ -409,7 +424,7 @@ LRESULT TfrmTeach::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARA
       return 0;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
-      limits->ptMinTrackSize = {Scale(480), Scale(360)};
+      limits->ptMinTrackSize = {model_.Scale(480), model_.Scale(480)};
       return 0;
     }
     case WM_DPICHANGED: {
@@ -426,21 +441,18 @@ LRESULT TfrmTeach::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARA
       Scrolled(LOWORD(wparam));
       return 0;
     case WM_MOUSEWHEEL:
-      SetScroll(scroll_ - GET_WHEEL_DELTA_WPARAM(wparam) * Scale(kWheelStep) / WHEEL_DELTA);
+      SetScroll(model_.Scroll() -
+                GET_WHEEL_DELTA_WPARAM(wparam) * model_.Scale(kWheelStep) / WHEEL_DELTA);
       return 0;
     case WM_LBUTTONDOWN:
-      CornerClicked({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+      FormClick({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
       return 0;
-    case WM_COMMAND:
-      if (LOWORD(wparam) == kCardListId && HIWORD(wparam) == LBN_SELCHANGE) {
-        CardListChanged();
-        return 0;
-      }
-      if (LOWORD(wparam) == kSaveButtonId && HIWORD(wparam) == BN_CLICKED) {
-        btnSaveClick();
-        return 0;
-      }
-      break;
+    case WM_KEYDOWN:
+      FormKeyDown(wparam);
+      return 0;
+    case WM_CLOSE:
+      FormCloseQuery();
+      return 0;
     default:
       break;
   }

@@ -80,6 +80,14 @@ void WriteNewFileWhole(const wchar_t* path, std::span<const std::uint8_t> bytes,
   WriteWhole(path, bytes, 0, calls);
 }
 
+void RemoveFile(const wchar_t* path) {
+  if (DeleteFileW(path)) return;
+  const DWORD error = GetLastError();
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return;
+  SetLastError(error);
+  throw std::runtime_error(LastErrorText());
+}
+
 void WriteNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   WriteNewFile(path.c_str(), bytes);
 }

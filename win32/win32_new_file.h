@@ -1,5 +1,6 @@
 // A new file by its wide name: CreateFileW(CREATE_NEW), so a name already taken is never written
-// over, and WriteFile; and a file written whole or not at all, new or in place of another. Behind
+// over, and WriteFile; a file written whole or not at all, new or in place of another; and a file
+// removed, with the reason when it cannot be. Behind
 // graphics/new_file.h's WriteNewFile in the Windows build; the program writes its table picture
 // and its learned strip whole (it takes no std::filesystem::path; see win32_files.h).
 //
@@ -38,5 +39,9 @@ void ReplaceFileWith(const wchar_t* path, std::span<const std::uint8_t> bytes,
 // then no file at `path`.
 void WriteNewFileWhole(const wchar_t* path, std::span<const std::uint8_t> bytes,
                        const WholeFileCalls& calls = {});
+
+// Removes the file at `path`; a file that is not there is no fault. Throws std::runtime_error
+// with the system's reason when it stays.
+void RemoveFile(const wchar_t* path);
 
 }  // namespace vantrel

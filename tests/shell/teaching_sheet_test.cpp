@@ -10,21 +10,13 @@
 #include "recognition/poke_table.h"
 #include "recognition/template_strip.h"
 #include "resources/table_pictures.h"
-#include "simulator/game.h"
-#include "simulator/table_painter.h"
-#include "tests/learning/table_evidence.h"
+#include "tests/shell/second_art_table.h"
 #include "tests/shell/strip_fault.h"
 
 namespace vantrel {
 namespace {
 
-constexpr std::uint64_t kSeed = 3;
-
-const testing::TableEvidence& SecondArt() {
-  static const testing::TableEvidence table = testing::EvidenceFromFrames(
-      sim::PlayDeals(kSeed, 5), sim::TablePainter(LoadTablePictures(CardArt::kSecond)));
-  return table;
-}
+using testing::SecondArt;
 
 bool IsRed(int card) {
   return card >= 2 && IsRedKind(PokeTable[card].kind);
@@ -116,7 +108,7 @@ TEST(TeachingSheet, ChoicesThatWouldLearnAWrongStripAreFaultsAndNeedNoSave) {
   TeachingSheet sheet(table.evidence);
   sheet.Choose(ace_of_spades, 6);
   sheet.Choose(two_of_hearts, 6);
-  EXPECT_EQ(FaultShown(sheet), "黑桃A给了两个牌角：请改正其中一个。");
+  EXPECT_EQ(FaultShown(sheet), "黑桃A给了橙框里的两张牌：请改正其中一张。");
   EXPECT_EQ(sheet.Advice(), FaultShown(sheet));
   // Changed back: no fault.
   sheet.Choose(two_of_hearts, TeachingSheet::kNoChoice);
@@ -136,11 +128,12 @@ TEST(TeachingSheet, ChoicesThatWouldLearnAWrongStripAreFaultsAndNeedNoSave) {
   twice.corners = {table.evidence.corners[ace_of_spades], table.evidence.corners[two_of_hearts]};
   twice.rows = {{RowKind::kPile, {0, 1, 0}}};
   TeachingSheet alike(twice);
-  EXPECT_EQ(FaultShown(alike), "还没有一张牌有名字：点一个牌角，在列表里选出它是哪张牌。");
+  EXPECT_EQ(FaultShown(alike), "还没有一张牌有名字：点一张牌，再在牌表里点它是哪张。");
   alike.Choose(1, 3);
   EXPECT_EQ(FaultShown(alike), "");
   alike.Choose(0, 6);
-  EXPECT_EQ(FaultShown(alike), "选为黑桃A的牌角在一排里出现了两次，它不是一张牌：请选“不是牌”。");
+  EXPECT_EQ(FaultShown(alike),
+            "选为黑桃A的牌在一排里出现了两次，它不是一张牌：请选“不是牌（牌背等）”。");
 }
 
 // The corner of a card of the third art, drawn in colour, as the row reader cuts it.

@@ -166,5 +166,35 @@ TEST(TrayHintState, SaysTheFirstOfWhatApplies) {
   }
 }
 
+// Names in doubt come after what the table says, and only where a table is followed; cards not
+// learned come after them.
+TEST(TrayHintState, NamesInDoubtComeAfterTheTablesStates) {
+  const auto sight = [](bool attached, TableSight table, bool doubtful, std::size_t unknown) {
+    HintSight s;
+    s.attached = attached;
+    s.table = table;
+    s.names_doubtful = doubtful;
+    s.unknown_cards = unknown;
+    return s;
+  };
+  struct Case {
+    HintSight sight;
+    std::string text;
+  };
+  const Case cases[] = {
+      {sight(false, TableSight::kFound, true, 0), kLookingForGameHint},
+      {sight(true, TableSight::kNotFound, true, 0), kTableNotFoundHint},
+      {sight(true, TableSight::kWaiting, true, 0), kWaitingForDealHint},
+      {sight(true, TableSight::kFound, true, 3), "牌面可能认错了：右键图标 → 查看已学牌面…"},
+      {sight(true, TableSight::kFound, false, 3), "有 3 张牌还不认得：右键图标 → 学习牌面…"},
+      {sight(true, TableSight::kFound, false, 0), kTrackingHint},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HintStateText(c.sight), c.text)
+        << c.sight.attached << " " << static_cast<int>(c.sight.table) << " "
+        << c.sight.names_doubtful;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

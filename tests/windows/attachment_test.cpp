@@ -473,12 +473,10 @@ TEST(Attachment, F2OverTheProgramsOwnWindowsTheDesktopOrATaskbarChangesNothing) 
   Mark(strip);
 
   // The teaching window, made on the tray's thread as the menu makes it, over the game.
-  TfrmTeach teach(TeachingSheet(ProposalEvidence{}),
+  TfrmTeach teach(TeachingModel(TeachingSheet(ProposalEvidence{})), L"学习牌面",
                   [](const TeachingSheet&) { return std::optional<SaveFault>(); });
   ASSERT_NE(teach.Handle(), nullptr);
   SetWindowPos(teach.Handle(), HWND_TOP, 100, 100, 600, 400, SWP_SHOWWINDOW);
-  RECT list{};
-  GetWindowRect(teach.CardList(), &list);
   RECT caption{};
   GetWindowRect(teach.Handle(), &caption);
   // A taskbar's window, and the control beside it, of another thread (as Explorer's are).
@@ -517,7 +515,7 @@ TEST(Attachment, F2OverTheProgramsOwnWindowsTheDesktopOrATaskbarChangesNothing) 
     HWND under_pointer;
   } cases[] = {
       {"over the teaching window", {caption.left + 300, caption.top + 300}, teach.Handle()},
-      {"over its list", {list.left + 10, list.top + 10}, teach.CardList()},
+      {"over its grid", {caption.left + 60, caption.top + 200}, teach.Handle()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -529,7 +527,7 @@ TEST(Attachment, F2OverTheProgramsOwnWindowsTheDesktopOrATaskbarChangesNothing) 
     EXPECT_EQ(form->Capture().GameWnd(), window);
   }
   const std::initializer_list<DWORD> own = {GetCurrentThreadId()};
-  EXPECT_EQ(HotKeyTarget(teach.SaveButton(), own), nullptr);
+  EXPECT_EQ(HotKeyTarget(teach.Handle(), own), nullptr);
   EXPECT_EQ(HotKeyTarget(form->GetTrayIcon().Handle(), own), nullptr);
   EXPECT_EQ(HotKeyTarget(GetDesktopWindow(), own), nullptr);
   EXPECT_EQ(HotKeyTarget(taskbar, own), nullptr);

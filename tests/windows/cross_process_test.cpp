@@ -497,6 +497,17 @@ TEST_F(CrossProcess, TheTeachingWindowOpensOverCornersOfAnotherArtAtTheDisplaysD
   PostMessageW(open[0], WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitUntil([&] { return teaching_windows().empty(); }, kReactTimeout));
   EXPECT_TRUE(VantrelAlive());
+
+  // Another game program draws its own cards: what the first one showed is not collected for it.
+  PostMessageW(game, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(tables_[0]->WaitForExit(kReactTimeout));
+  HWND other = StartTable(L"--art second", 20, 20);
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(WaitForOverlay(other, kReactTimeout), nullptr);
+  PostMessageW(MainWindow(), WM_COMMAND, TfrmMain::kTeachCommand, 0);
+  EXPECT_TRUE(HoldsFor([&] { return teaching_windows().empty(); }, kQuietPeriod))
+      << "the first game's corners were kept for another program";
+  EXPECT_TRUE(VantrelAlive());
 }
 
 TEST(StandInGame, PlaysItsDealsInRealTimeAndRejectsABadCommandLine) {

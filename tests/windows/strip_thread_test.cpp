@@ -294,14 +294,18 @@ TEST_P(StripThreadForm, WithTheGameHeldTheMenuTheTeachingWindowAndTheExitDoNotWa
                  MAKELPARAM((at.left + at.right) / 2, (at.top + at.bottom) / 2));
     SendMessageW(teach->Handle(), WM_LBUTTONUP, 0,
                  MAKELPARAM((at.left + at.right) / 2, (at.top + at.bottom) / 2));
-    SendMessageW(teach->CardList(), LB_SETCURSEL,
-                 static_cast<WPARAM>(card >= 0 ? card + 1 : TfrmTeach::kNotACardItem), 0);
-    SendMessageW(teach->Handle(), WM_COMMAND, MAKEWPARAM(TfrmTeach::kCardListId, LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(teach->CardList()));
+    // The card's cell in the grid, clicked.
+    const RECT cell = teach->GridCellRect(card >= 0 ? card : TeachingSheet::kNotACard);
+    const LPARAM in_cell = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    SendMessageW(teach->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, in_cell);
+    SendMessageW(teach->Handle(), WM_LBUTTONUP, 0, in_cell);
   }
-  ASSERT_TRUE(IsWindowEnabled(teach->SaveButton())) << "the sheet cannot be saved";
+  ASSERT_FALSE(teach->Sheet().Fault().has_value()) << "the sheet cannot be saved";
   expect_no_wait("the save and the teaching window's close", [&] {
-    SendMessageW(teach->SaveButton(), BM_CLICK, 0, 0);
+    const RECT save = teach->SaveRect();
+    const LPARAM on_save = MAKELPARAM((save.left + save.right) / 2, (save.top + save.bottom) / 2);
+    SendMessageW(teach->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, on_save);
+    SendMessageW(teach->Handle(), WM_LBUTTONUP, 0, on_save);
     WaitUntil([&] { return form_->TeachWindow() == nullptr; }, kTimeout);
   });
   EXPECT_EQ(form_->TeachWindow(), nullptr) << "the window stays open after the save";

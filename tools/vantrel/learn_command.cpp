@@ -143,6 +143,7 @@ std::string ProblemText(const CornerCollection& c, const std::vector<GivenLabel>
              "; the pictures show those corners to differ, so they are different cards: a card "
              "has one corner";
     case LabelProblem::Kind::kNoCardNamed:
+    case LabelProblem::Kind::kRefutedByTable:
       break;
   }
   return label.source;
