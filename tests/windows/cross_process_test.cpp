@@ -61,11 +61,13 @@ TEST_F(CrossProcess, AttachesPlacesTheOverlayAndWatchesTheStampedLogo) {
       << "the logo's centre at LogoProbe is not black";
   // The logo lies at LogoPos: the pixels left of and above its 17 x 17 square are the game's
   // (once the game's first frame has reached the pixels another process reads).
-  EXPECT_TRUE(WaitUntil([&] { return WindowPixel(game, kLogoX - 1, kLogoProbeY) != kBlack; },
-                        kReactTimeout));
+  const ProbePoints logo = UnfoundProbes(game);
+  EXPECT_TRUE(
+      WaitUntil([&] { return WindowPixel(game, logo.LogoPos.x - 1, logo.LogoProbe.y) != kBlack; },
+                kReactTimeout));
 
   // Something paints over the logo: the watch stamps it again.
-  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  PaintOverLogo(game);
   ASSERT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout)) << "no restamp";
 
   // The game repaints its whole client area (a new frame): once that paint is done the logo
@@ -97,7 +99,7 @@ TEST_F(CrossProcess, DetachesWhenTheGameIsGoneAndAttachesAFreshOverlayWhenItRetu
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(first); }, kReactTimeout))
       << "the overlay stayed visible";
   // ... and its watch has stopped: a logo painted over stays painted over.
-  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  PaintOverLogo(game);
   EXPECT_TRUE(HoldsFor([&] { return !LogoIntact(game); }, kQuietPeriod))
       << "the watch still stamps after detachment";
   EXPECT_TRUE(Marked(first)) << "the hidden overlay stays until the next attachment";
@@ -298,7 +300,7 @@ TEST_F(CrossProcess, ACancelledShutdownLeavesTheProgramAttachedWithF2Working) {
   EXPECT_TRUE(VantrelAlive());
   EXPECT_NE(GlobalFindAtomW(L"UserDefineHotKey"), 0);
   EXPECT_TRUE(Marked(overlay) && IsWindowVisible(overlay));
-  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  PaintOverLogo(game);
   EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout)) << "no restamp";
   RECT g{};
   GetWindowRect(game, &g);
@@ -344,7 +346,7 @@ TEST_F(CrossProcess, ASecondStartEndsAtOnceAndTheFirstKeepsItsIconAndOverlay) {
   EXPECT_TRUE(Shell_NotifyIconW(NIM_MODIFY, &icon)) << "the first's icon has gone";
   EXPECT_EQ(ChildWindows(game, L"TfrmInsertType").size(), 1u);
   EXPECT_TRUE(Marked(OverlayIn(game)) && IsWindowVisible(overlay));
-  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  PaintOverLogo(game);
   EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout)) << "no restamp";
   // The control: once the first has ended, a start runs as any.
   PostMessageW(MainWindow(), WM_CLOSE, 0, 0);
@@ -470,6 +472,8 @@ TEST(StandInGame, PlaysItsDealsInRealTimeAndRejectsABadCommandLine) {
                                 L"--paint-for-frame ,4",
                                 L"--paint-for-frame 30,4,1",
                                 L"--paint-for-frame 300,4",
+                                L"--taller-frame",
+                                L"--taller-frame 101",
                                 L"--caption other --ansi-caption"};
   for (const wchar_t* args : bad) {
     ChildProcess refused;
@@ -508,7 +512,7 @@ bool StepToTheDealtTable(HWND window) {
 
 // With --paint-for-frame the table is painted for the frame it is told of: where that is the
 // window's own, the deal probe lies on the middle bottom card's top outline; one row fewer, and
-// the table lies one row lower in outer coordinates.
+// the table lies one row lower in outer coordinates. A frame it cannot paint for is refused.
 TEST(StandInGame, PaintsTheTableForTheFrameItIsToldOf) {
   ChildProcess plain;
   HWND window = StartSteppedTable(plain, L"");
@@ -539,6 +543,13 @@ TEST(StandInGame, PaintsTheTableForTheFrameItIsToldOf) {
     PostMessageW(window, WM_CLOSE, 0, 0);
     ASSERT_TRUE(table.WaitForExit(kReactTimeout));
   }
+  // A frame 5 columns wider puts the table further left than the search for it looks: refused
+  // as a usage error.
+  ChildProcess refused;
+  ASSERT_TRUE(refused.Start(TableExe(), L"--paint-for-frame " + std::to_wstring(frame.y) + L"," +
+                                            std::to_wstring(frame.x + 5)));
+  ASSERT_TRUE(refused.WaitForExit(kStartTimeout)) << "no exit for a frame it cannot paint for";
+  EXPECT_EQ(refused.ExitCode(), 2u);
 }
 
 // The own hand of the stand-in game's window, read with `bank` from the window's pixels.

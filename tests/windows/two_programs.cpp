@@ -130,8 +130,19 @@ HWND TwoPrograms::WaitForOverlay(HWND game, DWORD timeout) {
   return overlay;
 }
 
+ProbePoints UnfoundProbes(HWND game) {
+  const POINT origin = ClientOrigin(game);
+  return TableAt(OffsetForClient(Point{origin.x, origin.y})).probes;
+}
+
 bool TwoPrograms::LogoIntact(HWND game) {
-  return WindowPixel(game, kLogoProbeX, kLogoProbeY) == kBlack;
+  const Point probe = UnfoundProbes(game).LogoProbe;
+  return WindowPixel(game, probe.x, probe.y) == kBlack;
+}
+
+void TwoPrograms::PaintOverLogo(HWND game) {
+  const Point logo = UnfoundProbes(game).LogoPos;
+  PaintOver(game, logo.x, logo.y, kLogoSize, kLogoSize);
 }
 
 bool TwoPrograms::VantrelAlive() const {

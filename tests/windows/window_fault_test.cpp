@@ -71,13 +71,15 @@ TEST_F(WindowFaults, ACoveredGameIsStampedOnlyWhereItShowsAndAgainWhenUncovered)
   HWND game = StartAttached(overlay);
   ASSERT_NE(game, nullptr);
 
-  const RECT logo_area{kLogoX, kLogoY, kLogoX + 17, kLogoY + 17};
+  const Point at = UnfoundProbes(game).LogoPos;
+  const RECT logo_area{at.x, at.y, at.x + kLogoSize, at.y + kLogoSize};
   const Bitmap logo = CaptureWindow(game, logo_area);
 
   // Another program's window over the logo.
   HWND cover = StartTable(L"--caption cover", 300, 0);
   ASSERT_NE(cover, nullptr);
-  const POINT probe{kLogoProbeX, kLogoProbeY};  // the game's outer corner is at (0, 0)
+  // The game's outer corner is at (0, 0).
+  const POINT probe{UnfoundProbes(game).LogoProbe.x, UnfoundProbes(game).LogoProbe.y};
   ASSERT_EQ(GetAncestor(WindowFromPoint(probe), GA_ROOT), cover);
   // Until its first paint is on the screen: it plays the same first frame as the game, so a
   // band of its client area that does not cover the game reads as the game's same band.
@@ -98,7 +100,7 @@ TEST_F(WindowFaults, ACoveredGameIsStampedOnlyWhereItShowsAndAgainWhenUncovered)
   // shows on the covering window.
   const auto logo_pixels_on_cover = [&] {
     const Bitmap seen =
-        CaptureWindow(cover, RECT{kLogoX - 300, kLogoY, kLogoX - 300 + 17, kLogoY + 17});
+        CaptureWindow(cover, RECT{at.x - 300, at.y, at.x - 300 + kLogoSize, at.y + kLogoSize});
     int same = 0;
     for (int y = 0; y < 17; ++y) {
       for (int x = 0; x < 17; ++x) same += seen.Pixel(x, y) == logo.Pixel(x, y) ? 1 : 0;
@@ -113,7 +115,7 @@ TEST_F(WindowFaults, ACoveredGameIsStampedOnlyWhereItShowsAndAgainWhenUncovered)
   PostMessageW(cover, WM_CLOSE, 0, 0);
   ASSERT_TRUE(tables_.back()->WaitForExit(kReactTimeout));
   EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout));
-  PaintOver(game, kLogoX, kLogoY, 17, 17);
+  PaintOverLogo(game);
   EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout));
   EXPECT_TRUE(Marked(OverlayIn(game)));
 }
@@ -146,8 +148,9 @@ TEST_F(WindowFaults, AGameResizedAfterAttachmentKeepsTheWidthTakenAtAttachment) 
     EXPECT_EQ(placed.left, 0);
     EXPECT_EQ(placed.top, 62);
     EXPECT_EQ(placed.right - placed.left, 1000);
-    if (c.width > kLogoProbeX && height > kLogoProbeY) {
-      PaintOver(game, kLogoX, kLogoY, 17, 17);
+    const Point probe = UnfoundProbes(game).LogoProbe;
+    if (c.width > probe.x && height > probe.y) {
+      PaintOverLogo(game);
       EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout))
           << "no stamp at the probe taken at attachment";
     }
