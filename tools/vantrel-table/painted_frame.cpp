@@ -56,28 +56,38 @@ int WindowHeightFor(const sim::WindowFrame& measured, FrameCorner painted_for) {
   return sim::kWindowHeight + TableOffsetIn(measured, painted_for).y;
 }
 
+namespace {
+
+// The frame the painter paints its whole window for: the window's own, or the layout's, whose
+// client area then goes where the frame asked for puts it. Throws FrameRefused.
+sim::WindowFrame PainterFrame(const sim::WindowFrame& measured,
+                              std::optional<FrameCorner> painted_for) {
+  const FrameRange range = PaintableFrames(measured);
+  const std::string frame = Corner(measured.top, measured.left);
+  if (!painted_for) {
+    if (range.Contains({measured.top, measured.left})) return measured;
+    throw FrameRefused("the table cannot be painted for this window's own frame " + frame +
+                       " (rows above the client area, columns left of it): give "
+                       "--paint-for-frame TOP,LEFT with " +
+                       RangeText(range));
+  }
+  if (!range.Contains(*painted_for)) {
+    throw FrameRefused("--paint-for-frame " + Corner(painted_for->top, painted_for->left) +
+                       ": this window's frame is " + frame +
+                       " (rows above the client area, columns left of it); the table can be "
+                       "painted for " +
+                       RangeText(range));
+  }
+  static_assert(sim::WindowFrame{}.left == kLayoutFrame.x &&
+                sim::WindowFrame{}.top == kLayoutFrame.y);
+  return sim::WindowFrame{};
+}
+
+}  // namespace
+
 ClientPainter::ClientPainter(TablePictures pictures, const sim::WindowFrame& measured,
                              std::optional<FrameCorner> painted_for)
-    : painter_(std::move(pictures), [&] {
-        const FrameRange range = PaintableFrames(measured);
-        const std::string frame = Corner(measured.top, measured.left);
-        if (!painted_for) {
-          if (range.Contains({measured.top, measured.left})) return measured;
-          throw FrameRefused("the table cannot be painted for this window's own frame " + frame +
-                             " (rows above the client area, columns left of it): give "
-                             "--paint-for-frame TOP,LEFT with " +
-                             RangeText(range));
-        }
-        if (!range.Contains(*painted_for)) {
-          throw FrameRefused("--paint-for-frame " + Corner(painted_for->top, painted_for->left) +
-                             ": this window's frame is " + frame +
-                             " (rows above the client area, columns left of it); the table "
-                             "can be painted for " +
-                             RangeText(range));
-        }
-        // The layout's own frame: its client area holds the whole table.
-        return sim::WindowFrame{};
-      }()) {
+    : painter_(std::move(pictures), PainterFrame(measured, painted_for)) {
   if (!painted_for) return;
   const Rect client = measured.Client();
   content_at_ =

@@ -85,6 +85,17 @@ void TableWindow::AddMenuBar() {
   bar.Release();  // the window's now: it goes with the window
 }
 
+LRESULT TableWindow::CalculateClientArea(HWND window, WPARAM wparam, LPARAM lparam) {
+  const LRESULT result = DefWindowProcW(window, WM_NCCALCSIZE, wparam, lparam);
+  if (options_.taller_frame > 0) {
+    // The client rectangle is the first of the three with wParam TRUE, the only one without.
+    RECT& client = wparam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0]
+                          : *reinterpret_cast<RECT*>(lparam);
+    client.top = std::min(client.top + options_.taller_frame, client.bottom);
+  }
+  return result;
+}
+
 void TableWindow::PaintTallerFrame(HWND window) {
   const sim::WindowFrame f = MeasureWindowFrame(window);
   const HDC dc = GetWindowDC(window);
@@ -159,16 +170,8 @@ LRESULT TableWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
     }
     case WM_ERASEBKGND:
       return 1;
-    case WM_NCCALCSIZE: {
-      const LRESULT result = DefWindowProcW(window, message, wparam, lparam);
-      if (options_.taller_frame > 0) {
-        // The client rectangle is the first of the three with wParam TRUE, the only one without.
-        RECT& client = wparam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0]
-                              : *reinterpret_cast<RECT*>(lparam);
-        client.top = std::min(client.top + options_.taller_frame, client.bottom);
-      }
-      return result;
-    }
+    case WM_NCCALCSIZE:
+      return CalculateClientArea(window, wparam, lparam);
     case WM_NCPAINT: {
       const LRESULT result = DefWindowProcW(window, message, wparam, lparam);
       if (options_.taller_frame > 0) PaintTallerFrame(window);

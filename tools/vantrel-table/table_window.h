@@ -58,6 +58,8 @@ class TableWindow {
 
  private:
   void AddMenuBar();
+  // WM_NCCALCSIZE: the system's client area, lower by the rows --taller-frame adds.
+  LRESULT CalculateClientArea(HWND window, WPARAM wparam, LPARAM lparam);
   // The rows --taller-frame adds, painted as a bar of the game's own.
   void PaintTallerFrame(HWND window);
   void PaintFrame();
