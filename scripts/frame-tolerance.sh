@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # How many rows and columns of difference between the frame a game was made for and the frame it
-# gets each region and probe of the table geometry tolerates before a deal is lost or misread.
+# gets each region and probe of the table geometry tolerates before a deal is lost or misread,
+# alone and, now that the table is searched for, the whole table.
 #   1. Natively (vantrel_frame_tolerance, in build/native): seeded deals painted as the simulated
 #      game paints them and read by trackers that see one region or probe at a time, or the whole
 #      table, 1, 2, ... rows higher or lower and columns left or right, until a frame is read
 #      wrong. A Markdown table.
 #   2. Under Wine (vantrel_frame_tolerance_wine.exe, in build/windows): the stand-in game painting
-#      for Wine's default frame while the caption height is changed, Vantrel's main form following
-#      a deal in the same process. A prefix of its own (build/frame-wineprefix) and an X server of
-#      its own on a free display from :170 to :199 (--displays FIRST,LAST for others), both ended
-#      on exit.
+#      for Wine's default frame at every caption height from 15 to 30, then for other frames (a
+#      menu bar and rows of frame of its own among them), Vantrel's main form following a deal in
+#      the same process from its attachment on. Two Markdown tables, with the table's offset
+#      found. A prefix of its own (build/frame-wineprefix) and an X server of its own on a free
+#      display from :170 to :199 (--displays FIRST,LAST for others), both ended on exit.
 # Options: --deals N (native, default 10), --limit N (native, default 60), --seed N (both).
-# About four minutes; not part of the test command.
+# About eight minutes; not part of the test command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,7 +49,8 @@ build/native/tools/sim_replay/vantrel_frame_tolerance --seed "$seed" --deals "$d
   --limit "$limit" 2>/dev/null
 
 echo
-echo "== under Wine: the caption height changed, the game painting for the default frame"
+echo "== under Wine: the caption height changed, the game painting for the default frame; then the"
+echo "   game painting for other frames"
 source scripts/wine_session.sh
 start_wine_session "$PWD/build/frame-wineprefix" "${displays%,*}" "${displays#*,}"
 wine build/windows/bench/windows/vantrel_frame_tolerance_wine.exe --seed "$seed"

@@ -1,151 +1,100 @@
-// vantrel_frame_tolerance_wine.exe: the frame's tolerance under Wine, with the caption height
-// changed. A real game paints its table in its client area for the frame of the Windows it was
-// made on; here the stand-in game paints for the frame Wine gives a window at the caption height
-// it starts with (--paint-for-frame), while the caption height is changed row by row
-// (SPI_SETNONCLIENTMETRICS, for this process only), so that its table lies as many rows lower or
-// higher in outer coordinates as the caption grew or shrank. For each height, game and main form
-// share this process (the game on a thread of its own), a seeded deal is stepped frame by frame,
-// and after each frame has been tracked the form's tracker state is set beside the deal's ground
-// truth. Prints a line per caption height: the frame Wine gave, the table's offset, and whether
-// the deal was followed, or the first frame that went wrong and how.
-//   vantrel_frame_tolerance_wine.exe [--seed N] [--changes A,B,...]
+// vantrel_frame_tolerance_wine.exe: how far the table may lie from the layout's place under Wine
+// before a deal is lost or misread, now that the program searches for it. A real game paints its
+// table in its client area for the frame of the Windows it was made on; here the stand-in game
+// paints for the frame Wine gives a window at the caption height it starts with
+// (--paint-for-frame), while the caption height is changed (SPI_SETNONCLIENTMETRICS, for this
+// process only), so that its table lies as many rows lower or higher as the caption grew or
+// shrank; then the stand-in paints for other frames (the Wine tests' cases: a table lower and
+// further right, higher and further left, a menu bar, rows of frame of its own). For each, game
+// and main form share this process (deal_follower.h), a seeded deal is stepped frame by frame
+// from the attachment on and the form's tracker state set beside the deal's ground truth after
+// each frame. Prints a Markdown table of each: the frame, where the table lies and where the form
+// found it, and whether the deal was followed, or the first frame that went wrong and how.
+//   vantrel_frame_tolerance_wine.exe [--seed N] [--captions A,B,...]
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "simulator/ground_truth.h"
-#include "tests/windows/game_thread.h"
-#include "tests/windows/test_folders.h"
-#include "tests/windows/wine_harness.h"
-#include "tools/sim_replay/deal_check.h"
-#include "tools/vantrel-table/table_messages.h"
-#include "tools/vantrel-table/table_window.h"
-#include "tracking/tracker_snapshot.h"
-#include "win32/Main.h"
+#include "tests/windows/deal_follower.h"
+#include "tests/windows/table_frames.h"
+#include "tools/vantrel-table/painted_frame.h"
 
 namespace vantrel::bench {
 namespace {
 
-constexpr DWORD kTimeoutMs = 10000;
-
-bool SetCaptionHeight(int height) {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof(metrics);
-  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) return false;
-  metrics.iCaptionHeight = height;
-  return SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0) != FALSE;
-}
-
-int CaptionHeight() {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof(metrics);
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-  return metrics.iCaptionHeight;
-}
-
-// The frame Wine gives the stand-in game's window now.
-sim::WindowFrame FrameNow(std::uint64_t seed) {
-  wine_test::GameThread game(wine_test::SteppedTable(seed));
-  return game.Table() ? table::MeasureWindowFrame(game.Table()->Handle()) : sim::WindowFrame{};
-}
-
-// Follows the deal with the game painting for `painted_for`; "followed", or what went wrong.
-std::string FollowDeal(std::uint64_t seed, const table::FrameCorner& painted_for, int& real_top) {
-  table::TableOptions options = wine_test::SteppedTable(seed);
-  options.paint_for_frame = painted_for;
-  wine_test::GameThread game(options);
-  if (game.Table() == nullptr) return "the game could not be made: " + game.Error();
-  const HWND window = game.Table()->Handle();
-  real_top = table::MeasureWindowFrame(window).top;
-  TApplication application;
-  TfrmMain form(application,
-                FormFolders{wine_test::FreshTestFolder("frame-no-strip"),
-                            wine_test::FreshTestFolder("frame-pictures"),
-                            {}},
-                wine_test::OneThread());
-  std::string verdict = "followed";
-  if (!wine_test::WaitUntil([&] { return wine_test::OverlayIdle(form, window); }, kTimeoutMs)) {
-    verdict = "not attached";
-  } else {
-    const std::vector<sim::Frame>& frames = game.Table()->Frames();
-    sim::TruthFollower truth;
-    truth.Step(frames[0].table);
-    for (std::size_t k = 1; k < frames.size(); ++k) {
-      const std::uint64_t steps = form.Overlay()->CardSteps();
-      PostMessageW(window, table::kStepMessage, 0, 0);
-      if (!wine_test::WaitUntil(
-              [&] {
-                return form.Overlay()->CardSteps() > steps && wine_test::OverlayIdle(form, window);
-              },
-              kTimeoutMs)) {
-        verdict = "frame " + std::to_string(k) + " not tracked (no repaint seen)";
-        break;
-      }
-      const TrackerSnapshot& want = truth.Step(frames[k].table);
-      const TrackerSnapshot got =
-          Snapshot(form.Overlay()->Core()->DealPart(), form.Lasting().tracker);
-      if (got == want) continue;
-      const std::vector<std::string> fields = DifferingFields(got, want);
-      verdict = (got.DealState != want.DealState ? "lost at frame " : "misread at frame ") +
-                std::to_string(k) + " of " + std::to_string(frames.size() - 1) + ": " +
-                fields.front();
-      break;
-    }
-  }
-  // The overlay goes before the game's window, which would otherwise have to destroy a child of
-  // this thread while this thread waits for the game's.
-  SetWindowTextW(window, L"not the game");
-  wine_test::WaitUntil([&] { return !form.IsAttached(); }, kTimeoutMs);
-  bool can_close = true;
-  form.FormCloseQuery(can_close);
-  return verdict;
+std::string Found(const wine_test::FollowedDeal& deal) {
+  if (!deal.found) return "not found";
+  return std::to_string(deal.found->x) + "," + std::to_string(deal.found->y) + " at frame " +
+         std::to_string(deal.found_at);
 }
 
 int Run(int argc, char** argv) {
   std::uint64_t seed = 1;
-  std::vector<int> changes = {-6, -3, -2, -1, 0, 1, 2, 3, 6};
+  std::vector<int> captions;
+  for (int height = 15; height <= 30; ++height) captions.push_back(height);
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--seed" && i + 1 < argc) {
       seed = std::strtoull(argv[++i], nullptr, 10);
-    } else if (a == "--changes" && i + 1 < argc) {
-      changes.clear();
+    } else if (a == "--captions" && i + 1 < argc) {
+      captions.clear();
       std::stringstream list(argv[++i]);
       for (std::string item; std::getline(list, item, ',');)
-        changes.push_back(std::atoi(item.c_str()));
+        captions.push_back(std::atoi(item.c_str()));
     } else {
-      std::fprintf(stderr, "usage: vantrel_frame_tolerance_wine [--seed N] [--changes A,B,...]\n");
+      std::fprintf(stderr, "usage: vantrel_frame_tolerance_wine [--seed N] [--captions A,B,...]\n");
       return 2;
     }
   }
-  const int base_caption = CaptionHeight();
-  const sim::WindowFrame base = FrameNow(seed);
+  const wine_test::CaptionHeightKept kept;
+  const sim::WindowFrame base = wine_test::StandInFrameNow();
   std::printf(
       "Wine's frame at caption height %d: %d rows above the client area, %d columns left "
       "of it; the game paints for that frame\n\n",
-      base_caption, base.top, base.left);
-  std::printf("| caption height | rows above the client area | table lower by | deal %llu |\n",
-              static_cast<unsigned long long>(seed));
-  std::printf("|---|---|---|---|\n");
+      kept.Height(), base.top, base.left);
+  std::printf(
+      "| caption height | rows above the client area | table lower by | found at (DX,DY) | "
+      "deal %llu |\n",
+      static_cast<unsigned long long>(seed));
+  std::printf("|---|---|---|---|---|\n");
   int failures = 0;
-  for (const int change : changes) {
-    if (!SetCaptionHeight(base_caption + change)) {
-      std::fprintf(stderr, "the caption height %d was refused\n", base_caption + change);
+  for (const int height : captions) {
+    if (!wine_test::SetCaptionHeight(height)) {
+      std::fprintf(stderr, "the caption height %d was refused\n", height);
       ++failures;
       continue;
     }
-    int real_top = 0;
-    const std::string verdict = FollowDeal(seed, table::FrameCorner{base.top, base.left}, real_top);
-    std::printf("| %d (%+d) | %d | %+d | %s |\n", CaptionHeight(), change, real_top,
-                real_top - base.top, verdict.c_str());
+    const wine_test::FollowedDeal deal =
+        wine_test::FollowDeal(wine_test::PaintingFor(seed, base.top, base.left));
+    failures += deal.Followed() ? 0 : 1;
+    const std::string asked =
+        wine_test::CaptionHeight() == height ? "" : " (asked: " + std::to_string(height) + ")";
+    std::printf("| %d%s | %d | %+d | %s | %s |\n", wine_test::CaptionHeight(), asked.c_str(),
+                deal.frame.top, deal.frame.top - base.top, Found(deal).c_str(),
+                deal.verdict.c_str());
     std::fflush(stdout);
   }
-  SetCaptionHeight(base_caption);
+  wine_test::SetCaptionHeight(kept.Height());
+
+  std::printf(
+      "\n| the stand-in | its window's frame | painted for | table off by (DX,DY) | "
+      "found at (DX,DY) | deal %llu |\n",
+      static_cast<unsigned long long>(seed));
+  std::printf("|---|---|---|---|---|---|\n");
+  for (const wine_test::FrameCase& c : wine_test::OtherFrames(base, seed)) {
+    const wine_test::FollowedDeal deal = wine_test::FollowDeal(c.options);
+    failures += deal.Followed() ? 0 : 1;
+    const table::FrameCorner painted = *c.options.paint_for_frame;
+    const Point offset = table::TableOffsetIn(deal.frame, painted);
+    std::printf("| %s | %d,%d | %d,%d | %d,%d | %s | %s |\n", c.what.c_str(), deal.frame.top,
+                deal.frame.left, painted.top, painted.left, offset.x, offset.y, Found(deal).c_str(),
+                deal.verdict.c_str());
+    std::fflush(stdout);
+  }
   return failures == 0 ? 0 : 1;
 }
 

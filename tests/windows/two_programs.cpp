@@ -1,7 +1,6 @@
 // Starting, finding and ending Vantrel.exe and the stand-in game for the two-program tests.
 #include "tests/windows/two_programs.h"
 
-#include "tracking/table_geometry.h"
 #include "win32/win32_tray_icon.h"
 
 namespace vantrel::wine_test {
@@ -131,24 +130,19 @@ HWND TwoPrograms::WaitForOverlay(HWND game, DWORD timeout) {
   return overlay;
 }
 
-Point LogoPlace(HWND game) {
-  RECT outer{};
-  POINT client{0, 0};
-  GetWindowRect(game, &outer);
-  ClientToScreen(game, &client);
-  const Point offset = OffsetForClient({client.x - outer.left, client.y - outer.top});
-  return TableAt(offset).probes.LogoPos;
-}
-
-Point LogoProbePlace(HWND game) {
-  const Point at = LogoPlace(game);
-  const Point layout_pos = TableAt({}).probes.LogoPos, layout_probe = TableAt({}).probes.LogoProbe;
-  return {at.x + layout_probe.x - layout_pos.x, at.y + layout_probe.y - layout_pos.y};
+ProbePoints UnfoundProbes(HWND game) {
+  const POINT origin = ClientOrigin(game);
+  return TableAt(OffsetForClient(Point{origin.x, origin.y})).probes;
 }
 
 bool TwoPrograms::LogoIntact(HWND game) {
-  const Point probe = LogoProbePlace(game);
+  const Point probe = UnfoundProbes(game).LogoProbe;
   return WindowPixel(game, probe.x, probe.y) == kBlack;
+}
+
+void TwoPrograms::PaintOverLogo(HWND game) {
+  const Point logo = UnfoundProbes(game).LogoPos;
+  PaintOver(game, logo.x, logo.y, kLogoSize, kLogoSize);
 }
 
 bool TwoPrograms::VantrelAlive() const {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "graphics/geometry.h"
 #include "tests/windows/wine_harness.h"
 #include "tools/vantrel-table/table_messages.h"
+#include "tracking/table_geometry.h"
 
 namespace vantrel::wine_test {
 
@@ -27,14 +27,14 @@ inline constexpr DWORD kReactTimeout = 5000;
 inline constexpr DWORD kQuietPeriod = 1000;
 
 inline const wchar_t* const kGame = table::kGameCaption;
-// Where Vantrel stamps its logo in `game` while the table is not found yet, as on the empty table
-// these tests show: the layout's LogoPos and LogoProbe moved by the offset the game's client
-// area suggests (under this Wine the frame is not the layout's).
-Point LogoPlace(HWND game);
-Point LogoProbePlace(HWND game);
 
 std::wstring VantrelExe();
 std::wstring TableExe();
+
+// Where the program stamps its logo in `game` (LogoPos, and its centre LogoProbe) while it has
+// not found the table there, before a deal has shown its bottom cards face up: the layout's
+// place moved as the window's client area suggests.
+ProbePoints UnfoundProbes(HWND game);
 
 class TwoPrograms : public ::testing::Test {
  protected:
@@ -63,8 +63,11 @@ class TwoPrograms : public ::testing::Test {
   static void ChooseTrayExit(HWND menu);
   // Waits for a visible overlay in `game` and returns it.
   HWND WaitForOverlay(HWND game, DWORD timeout = kStartTimeout);
-  // True when the logo's centre at LogoProbe is black.
+  // True when the logo's centre at LogoProbe is black, the logo where it lies while the table is
+  // not found.
   bool LogoIntact(HWND game);
+  // Paints over the logo there, as the game's own repaint would.
+  static void PaintOverLogo(HWND game);
   // Vantrel.exe is running and its main window answers a message: neither crashed nor hung.
   bool VantrelAlive() const;
 

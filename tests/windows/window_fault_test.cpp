@@ -71,15 +71,15 @@ TEST_F(WindowFaults, ACoveredGameIsStampedOnlyWhereItShowsAndAgainWhenUncovered)
   HWND game = StartAttached(overlay);
   ASSERT_NE(game, nullptr);
 
-  const Point logo_at = LogoPlace(game);
-  const RECT logo_area{logo_at.x, logo_at.y, logo_at.x + 17, logo_at.y + 17};
+  const Point at = UnfoundProbes(game).LogoPos;
+  const RECT logo_area{at.x, at.y, at.x + kLogoSize, at.y + kLogoSize};
   const Bitmap logo = CaptureWindow(game, logo_area);
 
   // Another program's window over the logo.
   HWND cover = StartTable(L"--caption cover", 300, 0);
   ASSERT_NE(cover, nullptr);
   // The game's outer corner is at (0, 0).
-  const POINT probe{LogoProbePlace(game).x, LogoProbePlace(game).y};
+  const POINT probe{UnfoundProbes(game).LogoProbe.x, UnfoundProbes(game).LogoProbe.y};
   ASSERT_EQ(GetAncestor(WindowFromPoint(probe), GA_ROOT), cover);
   // Until its first paint is on the screen: it plays the same first frame as the game, so a
   // band of its client area that does not cover the game reads as the game's same band.
@@ -99,8 +99,8 @@ TEST_F(WindowFaults, ACoveredGameIsStampedOnlyWhereItShowsAndAgainWhenUncovered)
   // logo reads as intact), a stamp into the game is clipped to what shows of it: the logo never
   // shows on the covering window.
   const auto logo_pixels_on_cover = [&] {
-    const Bitmap seen = CaptureWindow(
-        cover, RECT{logo_at.x - 300, logo_at.y, logo_at.x - 300 + 17, logo_at.y + 17});
+    const Bitmap seen =
+        CaptureWindow(cover, RECT{at.x - 300, at.y, at.x - 300 + kLogoSize, at.y + kLogoSize});
     int same = 0;
     for (int y = 0; y < 17; ++y) {
       for (int x = 0; x < 17; ++x) same += seen.Pixel(x, y) == logo.Pixel(x, y) ? 1 : 0;
@@ -115,7 +115,7 @@ TEST_F(WindowFaults, ACoveredGameIsStampedOnlyWhereItShowsAndAgainWhenUncovered)
   PostMessageW(cover, WM_CLOSE, 0, 0);
   ASSERT_TRUE(tables_.back()->WaitForExit(kReactTimeout));
   EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout));
-  PaintOver(game, LogoPlace(game).x, LogoPlace(game).y, 17, 17);
+  PaintOverLogo(game);
   EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout));
   EXPECT_TRUE(Marked(OverlayIn(game)));
 }
@@ -148,15 +148,16 @@ TEST_F(WindowFaults, AGameResizedAfterAttachmentKeepsTheWidthTakenAtAttachment) 
     EXPECT_EQ(placed.left, 0);
     EXPECT_EQ(placed.top, 62);
     EXPECT_EQ(placed.right - placed.left, 1000);
-    if (c.width > LogoProbePlace(game).x && height > LogoProbePlace(game).y) {
-      PaintOver(game, LogoPlace(game).x, LogoPlace(game).y, 17, 17);
+    const Point probe = UnfoundProbes(game).LogoProbe;
+    if (c.width > probe.x && height > probe.y) {
+      PaintOverLogo(game);
       EXPECT_TRUE(WaitUntil([&] { return LogoIntact(game); }, kReactTimeout))
           << "no stamp at the probe taken at attachment";
     }
   }
 }
 
-TEST_F(WindowFaults, OfTwoGameWindowsTheOneFoundKeepsTheOverlayUntilF2MovesItOrItCloses) {
+TEST_F(WindowFaults, OfTwoGameWindowsTheOneFoundKeepsTheOverlayUntilF2MovesIt) {
   HWND one = StartTable(L"", 0, 0);
   HWND two = StartTable(L"", 120, 200);
   ASSERT_NE(one, nullptr);
@@ -176,6 +177,12 @@ TEST_F(WindowFaults, OfTwoGameWindowsTheOneFoundKeepsTheOverlayUntilF2MovesItOrI
   EXPECT_TRUE(HoldsFor([&] { return Marked(OverlayIn(found)) && OverlayIn(other) == nullptr; },
                        kQuietPeriod));
 
+  // The attached one closes while the other is still there: nothing detaches or attaches.
+  PostMessageW(found, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(tables_[found == one ? 0 : 1]->WaitForExit(kReactTimeout));
+  EXPECT_TRUE(
+      HoldsFor([&] { return VantrelAlive() && OverlayIn(other) == nullptr; }, kQuietPeriod));
+
   // F2 over the other one attaches there.
   RECT r{};
   GetWindowRect(other, &r);
@@ -184,14 +191,6 @@ TEST_F(WindowFaults, OfTwoGameWindowsTheOneFoundKeepsTheOverlayUntilF2MovesItOrI
   PressKeys({VK_F2});
   EXPECT_NE(WaitForOverlay(other, kReactTimeout), nullptr);
   EXPECT_TRUE(WaitUntil([&] { return LogoIntact(other); }, kReactTimeout));
-  EXPECT_TRUE(HoldsFor([&] { return OverlayIn(found) == nullptr; }, kQuietPeriod / 2));
-
-  // The attached one closes while the first is still there: the strip goes back to the first.
-  PostMessageW(other, WM_CLOSE, 0, 0);
-  ASSERT_TRUE(tables_[other == one ? 0 : 1]->WaitForExit(kReactTimeout));
-  EXPECT_NE(WaitForOverlay(found, kReactTimeout), nullptr);
-  EXPECT_TRUE(WaitUntil([&] { return LogoIntact(found); }, kReactTimeout));
-  EXPECT_TRUE(VantrelAlive());
 }
 
 TEST_F(WindowFaults, WithF2TakenByAnotherProgramTheGameIsStillAttached) {

@@ -1,5 +1,6 @@
 // vantrel-table.exe: the stand-in game. Exits 0 when its window is closed, 2 on a usage error
-// (the fault on stderr), 1 when the window cannot be made.
+// (the fault on stderr), a frame the table cannot be painted for among them, 1 when the window
+// cannot be made.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -47,5 +48,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     std::fwprintf(stdout, L"%ls", L"vantrel-table " VANTREL_VERSION L"\n");
     return 0;
   }
-  return vantrel::table::RunTableWindow(*options);
+  std::string refusal;
+  const int status = vantrel::table::RunTableWindow(*options, refusal);
+  if (!refusal.empty()) {
+    // ASCII, and written as the usage errors are: one stream, wide throughout.
+    const std::wstring text(refusal.begin(), refusal.end());
+    std::fwprintf(stderr, L"vantrel-table: %ls\n%ls", text.c_str(), vantrel::table::kTableUsage);
+  }
+  return status;
 }

@@ -19,7 +19,8 @@ bool ParseNumber(const std::wstring& text, long long low, long long high, long l
   return true;
 }
 
-// "TOP,LEFT", each 0 .. 200 (whether the table fits such a frame is the painter's to say).
+// "TOP,LEFT", each 0 .. 200 (which frames the table can be painted for, the window says once it
+// has measured its own).
 bool ParseFrameCorner(const std::wstring& text, FrameCorner& out) {
   const std::size_t comma = text.find(L',');
   if (comma == std::wstring::npos) return false;
@@ -60,8 +61,12 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
       o.clip_children = false;
       continue;
     }
+    if (a == L"--menu-bar") {
+      o.menu_bar = true;
+      continue;
+    }
     if (a != L"--seed" && a != L"--deals" && a != L"--pace" && a != L"--x" && a != L"--y" &&
-        a != L"--caption" && a != L"--art" && a != L"--paint-for-frame") {
+        a != L"--caption" && a != L"--art" && a != L"--paint-for-frame" && a != L"--taller-frame") {
       error = L"unknown option " + a;
       return std::nullopt;
     }
@@ -86,6 +91,9 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
       FrameCorner corner;
       ok = ParseFrameCorner(v, corner);
       if (ok) o.paint_for_frame = corner;
+    } else if (a == L"--taller-frame") {
+      ok = ParseNumber(v, 0, 100, n);
+      o.taller_frame = static_cast<int>(n);
     } else if (a == L"--seed") {
       ok = ParseNumber(v, 0, (1LL << 62), n);
       o.seed = static_cast<std::uint64_t>(n);

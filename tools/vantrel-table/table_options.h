@@ -35,6 +35,11 @@ struct TableOptions {
   // The table painted in the client area as for this frame, whatever the window's own: outer
   // coordinates are then right only when the two frames are the same.
   std::optional<FrameCorner> paint_for_frame;
+  // A menu bar under the caption, as a game with a menu has.
+  bool menu_bar = false;
+  // Rows of frame added above the client area (WM_NCCALCSIZE), as a game that draws a bar of
+  // its own there has: its client area starts that much lower.
+  int taller_frame = 0;
   bool help = false;
   bool version = false;
 };
@@ -46,7 +51,7 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::wstring>& a
 inline constexpr const wchar_t* kTableUsage =
     L"usage: vantrel-table [--seed N] [--deals N] [--pace MS] [--step] [--x X] [--y Y] "
     L"[--caption TEXT | --ansi-caption] [--art classic|second|third] [--no-clip-children] "
-    L"[--paint-for-frame TOP,LEFT] [--help] [--version]\n";
+    L"[--paint-for-frame TOP,LEFT] [--menu-bar] [--taller-frame ROWS] [--help] [--version]\n";
 
 // The usage line, then a line for each option.
 inline constexpr const wchar_t* kTableHelp =
@@ -71,7 +76,11 @@ inline constexpr const wchar_t* kTableHelp =
     L"whole client area, any child window in it included\n"
     L"  --paint-for-frame TOP,LEFT\n"
     L"                            the table painted as for a frame of TOP rows above and LEFT "
-    L"columns left of the client area, whatever the window's own frame\n"
+    L"columns left of the client area, whatever the window's own frame; a frame the window "
+    L"cannot show the table for is refused with the range it can\n"
+    L"  --menu-bar                a menu bar under the caption, as a game with a menu has\n"
+    L"  --taller-frame ROWS       ROWS more rows of frame above the client area, 0 .. 100, as a "
+    L"game that draws a bar of its own there has\n"
     L"  --help                    print this help and exit\n"
     L"  --version                 print the version and exit\n";
 

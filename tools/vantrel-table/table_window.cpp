@@ -1,10 +1,12 @@
 // The stand-in game's window: frame measurement, frames in real time or on demand, paint.
 #include "tools/vantrel-table/table_window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "resources/table_pictures.h"
 #include "simulator/table_layout.h"
+#include "tools/vantrel-table/painted_frame.h"
 #include "tools/vantrel-table/table_messages.h"
 #include "win32/win32_form_window.h"
 
@@ -12,6 +14,7 @@ namespace vantrel::table {
 namespace {
 
 constexpr UINT_PTR kPaceTimer = 1;
+constexpr UINT kExitCommand = 1;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 }  // namespace
@@ -32,17 +35,6 @@ sim::WindowFrame MeasureWindowFrame(HWND window) {
   return f;
 }
 
-sim::WindowFrame PaintedFrame(const sim::WindowFrame& measured, const TableOptions& options) {
-  if (!options.paint_for_frame) return measured;
-  const Rect client = measured.Client();
-  sim::WindowFrame f = measured;
-  f.top = options.paint_for_frame->top;
-  f.left = options.paint_for_frame->left;
-  f.right = f.width - f.left - client.Width();
-  f.height = f.top + client.Height() + f.bottom;
-  return f;
-}
-
 TableWindow::TableWindow(const TableOptions& options)
     : options_(options), frames_(sim::PlayDeals(options.seed, options.deals)) {
   // An ANSI caption is set only once the window exists: made with the wide one, it could be
@@ -53,10 +45,19 @@ TableWindow::TableWindow(const TableOptions& options)
                                  options_.y, sim::kWindowWidth, sim::kWindowHeight, nullptr));
   if (!window_) throw std::runtime_error("the table window could not be made");
   SetStartCaption();
+  if (options_.menu_bar) AddMenuBar();
   // The frame is measured on the window as the system made it, then the painter places the
-  // table so that outer-window coordinates are right (or right for the frame asked for).
-  painter_ = std::make_unique<sim::TablePainter>(
-      LoadTablePictures(options_.art), PaintedFrame(MeasureWindowFrame(window_.Get()), options_));
+  // table so that outer-window coordinates are right (or right for the frame asked for, in a
+  // window grown or shrunk with the table, so that its foot stays in the client area).
+  sim::WindowFrame frame = MeasureWindowFrame(window_.Get());
+  if (options_.paint_for_frame) {
+    SetWindowPos(window_.Get(), nullptr, 0, 0, frame.width,
+                 WindowHeightFor(frame, *options_.paint_for_frame),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    frame = MeasureWindowFrame(window_.Get());
+  }
+  painter_ = std::make_unique<ClientPainter>(LoadTablePictures(options_.art), frame,
+                                             options_.paint_for_frame);
   PaintFrame();
   ShowWindow(window_.Get(), SW_SHOWNORMAL);
   UpdateWindow(window_.Get());
@@ -72,6 +73,38 @@ void TableWindow::WindowGone() {
   PostQuitMessage(0);
 }
 
+void TableWindow::AddMenuBar() {
+  UniqueMenu bar(CreateMenu());
+  UniqueMenu game(CreatePopupMenu());
+  if (!bar || !game || !AppendMenuW(game.Get(), MF_STRING, kExitCommand, L"退出(&X)") ||
+      !AppendMenuW(bar.Get(), MF_POPUP, reinterpret_cast<UINT_PTR>(game.Get()), L"游戏(&G)")) {
+    throw std::runtime_error("the menu bar could not be made");
+  }
+  game.Release();  // the bar's now
+  if (!SetMenu(window_.Get(), bar.Get())) throw std::runtime_error("the menu bar could not be set");
+  bar.Release();  // the window's now: it goes with the window
+}
+
+LRESULT TableWindow::CalculateClientArea(HWND window, WPARAM wparam, LPARAM lparam) {
+  const LRESULT result = DefWindowProcW(window, WM_NCCALCSIZE, wparam, lparam);
+  if (options_.taller_frame > 0) {
+    // The client rectangle is the first of the three with wParam TRUE, the only one without.
+    RECT& client = wparam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0]
+                          : *reinterpret_cast<RECT*>(lparam);
+    client.top = std::min(client.top + options_.taller_frame, client.bottom);
+  }
+  return result;
+}
+
+void TableWindow::PaintTallerFrame(HWND window) {
+  const sim::WindowFrame f = MeasureWindowFrame(window);
+  const HDC dc = GetWindowDC(window);
+  if (dc == nullptr) return;
+  const RECT band{f.left, f.top - options_.taller_frame, f.width - f.right, f.top};
+  FillRect(dc, &band, GetSysColorBrush(COLOR_BTNFACE));
+  ReleaseDC(window, dc);
+}
+
 void TableWindow::SetStartCaption() {
   if (options_.ansi_caption) {
     SetWindowTextA(window_.Get(), kGameCaptionGbk);
@@ -81,7 +114,7 @@ void TableWindow::SetStartCaption() {
 }
 
 void TableWindow::PaintFrame() {
-  client_ = painter_->PaintClient(frames_[index_].table);
+  client_ = painter_->Paint(frames_[index_].table);
   client_dib_.Assign(client_);
   Repaint();
 }
@@ -137,6 +170,19 @@ LRESULT TableWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
     }
     case WM_ERASEBKGND:
       return 1;
+    case WM_NCCALCSIZE:
+      return CalculateClientArea(window, wparam, lparam);
+    case WM_NCPAINT: {
+      const LRESULT result = DefWindowProcW(window, message, wparam, lparam);
+      if (options_.taller_frame > 0) PaintTallerFrame(window);
+      return result;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wparam) == kExitCommand) {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        return 0;
+      }
+      break;
     case WM_TIMER:
       if (wparam == kPaceTimer) Step();
       return 0;
@@ -161,10 +207,13 @@ LRESULT TableWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-int RunTableWindow(const TableOptions& options) {
+int RunTableWindow(const TableOptions& options, std::string& refusal) {
   std::unique_ptr<TableWindow> table;
   try {
     table = std::make_unique<TableWindow>(options);
+  } catch (const FrameRefused& e) {
+    refusal = e.what();
+    return 2;
   } catch (const std::exception&) {
     return 1;
   }

@@ -10,7 +10,8 @@
 // through the ANSI call; no WS_CLIPCHILDREN, every change painted straight into the window over
 // its children (a drawing loop's GetDC, not an invalidation, which would have the children paint
 // again too); a table painted as for another frame than the window's own, as a game painting in
-// its client area for the frame of the Windows it was made on.
+// its client area for the frame of the Windows it was made on; a menu bar, or rows of frame of
+// its own above the client area (WM_NCCALCSIZE), that put the client area lower.
 //
 // The window runs on the thread that makes it; RunTableWindow() is a whole message loop for it.
 #pragma once
@@ -18,10 +19,12 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "simulator/game.h"
 #include "simulator/table_painter.h"
+#include "tools/vantrel-table/painted_frame.h"
 #include "tools/vantrel-table/table_options.h"
 #include "win32/win32_dib.h"
 #include "win32/win32_handles.h"
@@ -30,14 +33,12 @@ namespace vantrel::table {
 
 // The window's frame as the painter needs it, measured on a live window.
 sim::WindowFrame MeasureWindowFrame(HWND window);
-// The frame the painter paints for: `measured`, or with paint_for_frame the frame a game made for
-// that corner sees, the client area's size unchanged (so the painted client fills the real one).
-sim::WindowFrame PaintedFrame(const sim::WindowFrame& measured, const TableOptions& options);
 
 class TableWindow {
  public:
-  // Creates and shows the window and paints the first frame. Throws std::runtime_error when
-  // the window cannot be made or its frame does not fit the table layout.
+  // Creates and shows the window and paints the first frame. Throws FrameRefused
+  // (painted_frame.h) when the table cannot be painted for the frame asked for (or the window's
+  // own) and std::runtime_error when the window cannot be made.
   explicit TableWindow(const TableOptions& options);
   TableWindow(const TableWindow&) = delete;
   TableWindow& operator=(const TableWindow&) = delete;
@@ -51,12 +52,16 @@ class TableWindow {
   const std::vector<sim::Frame>& Frames() const { return frames_; }
   std::size_t FrameIndex() const { return index_; }
   std::size_t Paints() const { return paints_; }
-  const sim::TablePainter& Painter() const { return *painter_; }
 
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void WindowGone();
 
  private:
+  void AddMenuBar();
+  // WM_NCCALCSIZE: the system's client area, lower by the rows --taller-frame adds.
+  LRESULT CalculateClientArea(HWND window, WPARAM wparam, LPARAM lparam);
+  // The rows --taller-frame adds, painted as a bar of the game's own.
+  void PaintTallerFrame(HWND window);
   void PaintFrame();
   // The shown frame straight into the window through GetDC, as a drawing loop paints.
   void PaintNow();
@@ -65,7 +70,7 @@ class TableWindow {
   TableOptions options_;
   UniqueWindow window_;
   std::vector<sim::Frame> frames_;
-  std::unique_ptr<sim::TablePainter> painter_;
+  std::unique_ptr<ClientPainter> painter_;
   std::size_t index_ = 0;
   std::size_t paints_ = 0;
   Bitmap client_;
@@ -73,7 +78,8 @@ class TableWindow {
 };
 
 // Makes a table window on the calling thread and dispatches its messages until it is closed.
-// Returns 0, or 1 if the window could not be made.
-int RunTableWindow(const TableOptions& options);
+// Returns 0; 2 with `refusal` saying why if the table cannot be painted for the frame asked for;
+// 1 if the window could not be made.
+int RunTableWindow(const TableOptions& options, std::string& refusal);
 
 }  // namespace vantrel::table
