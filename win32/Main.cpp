@@ -552,8 +552,12 @@ void TfrmMain::AttachToGameWindow(HWND window) {
   WindowKey key{window, 0};
   GetWindowThreadProcessId(window, &key.process);
   if (!(key == table_window_)) {
-    // Another game program draws its own cards: what was collected from this one is not its.
-    if (key.process != table_window_.process) lasting_.corners = CornerCollection();
+    // Another game program draws its own cards: what was collected from this one is not its, and
+    // the tray's copy goes with it at once.
+    if (key.process != table_window_.process) {
+      lasting_.corners = CornerCollection();
+      HandCornersOver();
+    }
     lasting_.table = TablePlace();
     table_window_ = key;
   }

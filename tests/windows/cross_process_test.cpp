@@ -27,6 +27,8 @@
 #include "tracking/table_geometry.h"
 #include "win32/Main.h"
 #include "win32/win32_game_caption.h"
+#include "win32/win32_handles.h"
+#include "win32/win32_icon.h"
 #include "win32/win32_tray_icon.h"
 
 namespace vantrel::wine_test {
@@ -231,6 +233,72 @@ TEST_F(CrossProcess, TheTrayMenuOpensAtThePointerAndItsExitEndsTheProgram) {
   ExpectCleanExit();
 }
 
+// An icon's width in pixels, from its colour bitmap.
+int IconWidth(HICON icon) {
+  ICONINFO info{};
+  if (!GetIconInfo(icon, &info)) return 0;
+  BITMAP bitmap{};
+  GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+  if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
+  return bitmap.bmWidth;
+}
+
+// Vantrel.exe's icon resource, as the tray loads it, is the image for the notification area's
+// size, and the file carries both sizes; a program without the resource takes the carried file's.
+TEST(TrayIcon, TheIconIsLoadedAtTheNotificationAreasSize) {
+  const int small = GetSystemMetrics(SM_CXSMICON);
+  const HMODULE exe = LoadLibraryExW(VantrelExe().c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(exe, nullptr);
+  const UniqueIcon loaded(LoadNotificationIcon(exe, kProgramIconResource));
+  FreeLibrary(exe);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(IconWidth(loaded.Get()), small);
+  for (const int side : {16, 32}) {
+    const UniqueIcon image(IconFromIcoFile(TrayIconFile(), side));
+    ASSERT_TRUE(image) << side;
+    EXPECT_EQ(IconWidth(image.Get()), side);
+  }
+  // The control: without the resource there is nothing to load.
+  EXPECT_EQ(LoadNotificationIcon(GetModuleHandleW(nullptr), kProgramIconResource), nullptr);
+}
+
+// Among windows captioned "斗地主", seen from outside: a hidden one is neither shown nor given the
+// strip, a small dialog owned by the stand-in's window and in front of it when the program starts
+// gets none, the stand-in does; closing the attached stand-in while a second one runs moves the
+// strip to the second within 2 s (twenty polls).
+TEST_F(CrossProcess, TheStripGoesToTheVisibleGameAloneAndToTheSecondOnceTheFirstCloses) {
+  HWND first = StartTable();
+  ASSERT_NE(first, nullptr);
+  const UniqueWindow hidden(CreateWindowExW(0, L"STATIC", kGame, WS_OVERLAPPEDWINDOW, 50, 50, 300,
+                                            200, nullptr, nullptr, nullptr, nullptr));
+  UniqueWindow dialog(CreateWindowExW(0, L"STATIC", kGame, WS_POPUP | WS_CAPTION | WS_VISIBLE, 300,
+                                      300, 240, 100, first, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(hidden && dialog);
+  ASSERT_TRUE(StartVantrel());
+  ASSERT_NE(WaitForOverlay(first), nullptr) << "the stand-in has no strip";
+  const auto others_left_alone = [&] {
+    return !IsWindowVisible(hidden.Get()) && OverlayIn(hidden.Get()) == nullptr &&
+           OverlayIn(dialog.Get()) == nullptr;
+  };
+  EXPECT_TRUE(HoldsFor(others_left_alone, kQuietPeriod));
+
+  HWND second = StartTable(L"", 200, 200);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(HoldsFor([&] { return OverlayIn(second) == nullptr; }, kQuietPeriod / 2))
+      << "the strip left the first while it was there";
+  // The game's dialog goes with it (of another program's, it would stay here, ownerless).
+  dialog.Reset();
+  PostMessageW(first, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(tables_[0]->WaitForExit(kReactTimeout));
+  EXPECT_NE(WaitForOverlay(second, 2000), nullptr) << "the strip did not follow within 2 s";
+  EXPECT_FALSE(IsWindowVisible(hidden.Get()));
+  EXPECT_EQ(OverlayIn(hidden.Get()), nullptr);
+  PostMessageW(TrayWindow(), WM_COMMAND, MAKEWPARAM(TfrmMain::kExitCommand, 0), 0);
+  ExpectCleanExit();
+}
+
 // Every way out, each from an attached program: the program ends by itself with its release
 // (hotkey's atom gone), its overlay goes, its tray icon goes with it, and the game runs on.
 TEST_F(CrossProcess, EveryWayOutEndsTheProgramWithItsRelease) {
@@ -429,6 +497,17 @@ TEST_F(CrossProcess, TheTeachingWindowOpensOverCornersOfAnotherArtAtTheDisplaysD
   EXPECT_LE(window.bottom, work.bottom);
   PostMessageW(open[0], WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitUntil([&] { return teaching_windows().empty(); }, kReactTimeout));
+  EXPECT_TRUE(VantrelAlive());
+
+  // Another game program draws its own cards: what the first one showed is not collected for it.
+  PostMessageW(game, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(tables_[0]->WaitForExit(kReactTimeout));
+  HWND other = StartTable(L"--art second", 20, 20);
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(WaitForOverlay(other, kReactTimeout), nullptr);
+  PostMessageW(MainWindow(), WM_COMMAND, TfrmMain::kTeachCommand, 0);
+  EXPECT_TRUE(HoldsFor([&] { return teaching_windows().empty(); }, kQuietPeriod))
+      << "the first game's corners were kept for another program";
   EXPECT_TRUE(VantrelAlive());
 }
 

@@ -207,9 +207,15 @@ TEST_P(StripThreadForm, TheAttachmentTheCornersAndTheSavesBankAreHandedOver) {
   EXPECT_FALSE(form_->TrayMenu().IsEnabled(TfrmMain::kTeachCommand));
 
   ASSERT_NO_FATAL_FAILURE(StepUntil([&] { return !form_->Corners().Empty(); }));
+  // The copy after the last step may still be on its way to this thread.
   std::size_t collected = 0;
-  ASSERT_TRUE(OnStrip([&] { collected = form_->Lasting().corners.CornerCount(); }));
-  EXPECT_EQ(form_->Corners().CornerCount(), collected) << "the copy is not the strip's";
+  const auto copy_is_the_strips = [&] {
+    return OnStrip([&] { collected = form_->Lasting().corners.CornerCount(); }) &&
+           form_->Corners().CornerCount() == collected;
+  };
+  EXPECT_TRUE(WaitUntil(copy_is_the_strips, kTimeout))
+      << "the copy is not the strip's: " << form_->Corners().CornerCount() << " against "
+      << collected;
   EXPECT_TRUE(form_->TrayMenu().IsEnabled(TfrmMain::kTeachCommand));
 
   // A save's bank goes to the strip's thread, and the corners are let go on both.
@@ -230,9 +236,8 @@ TEST_P(StripThreadForm, TheAttachmentTheCornersAndTheSavesBankAreHandedOver) {
   // Read with the new bank, the cards named are no longer collected; the copy follows.
   const std::uint64_t steps = CardSteps();
   ASSERT_NO_FATAL_FAILURE(StepUntil([&] { return CardSteps() >= steps + 20; }));
-  std::size_t after = 0;
-  ASSERT_TRUE(OnStrip([&] { after = form_->Lasting().corners.CornerCount(); }));
-  EXPECT_EQ(form_->Corners().CornerCount(), after);
+  EXPECT_TRUE(WaitUntil(copy_is_the_strips, kTimeout))
+      << form_->Corners().CornerCount() << " corners in the copy, " << collected << " collected";
 
   // The table's picture: read on the strip's thread, written on neither.
   form_->TrayMenu().Dispatch(TfrmMain::kSaveTableCommand);

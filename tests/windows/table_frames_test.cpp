@@ -19,6 +19,7 @@
 #include "tests/windows/deal_follower.h"
 #include "tests/windows/game_thread.h"
 #include "tests/windows/table_frames.h"
+#include "tests/windows/wine_harness.h"
 #include "tools/sim_replay/read_back.h"
 #include "tools/vantrel-table/painted_frame.h"
 #include "tools/vantrel-table/table_window.h"
@@ -147,6 +148,35 @@ TEST(TableFrames, TheCornersCollectedOnAMovedTableOfAnotherArtAreThoseOfAnUnmove
   // does not know.
   EXPECT_GE(in_place.size(), 20u);
   EXPECT_EQ(CollectedCorners(moved, art), in_place);
+}
+
+// A minimised game keeps its deal: midway the game is minimised, the program's timers tick over
+// it (the watch sees the logo's invalid pixel at every tick and arms a step that reads nothing),
+// and once it is restored the deal goes on to its end as the truth has it.
+TEST(TableFrames, AGameMinimisedMidwayKeepsItsDeal) {
+  const table::TableOptions options = SteppedTable(kSeed);
+  std::size_t minimised_at = 0;
+  std::uint64_t steps_while_minimised = 0;
+  const FollowedDeal deal =
+      FollowDeal(options, {}, [&](TfrmMain& form, HWND game, std::size_t frame) {
+        if (minimised_at != 0 || form.Overlay() == nullptr ||
+            form.Overlay()->Core()->DealPart().DealState != kDealUnderWay) {
+          return;
+        }
+        minimised_at = frame;
+        ShowWindow(game, SW_MINIMIZE);
+        ASSERT_TRUE(WaitUntil([&] { return IsIconic(game) != FALSE; }, 5000));
+        const std::uint64_t before = form.Overlay()->CardSteps();
+        ASSERT_TRUE(WaitUntil([&] { return form.Overlay()->CardSteps() >= before + 3; }, 5000))
+            << "no tick while minimised";
+        steps_while_minimised = form.Overlay()->CardSteps() - before;
+        EXPECT_EQ(form.Overlay()->Core()->DealPart().DealState, kDealUnderWay);
+        ShowWindow(game, SW_RESTORE);
+        ASSERT_TRUE(WaitUntil([&] { return IsIconic(game) == FALSE; }, 5000));
+      });
+  EXPECT_GT(minimised_at, 0u) << "no deal was under way to minimise";
+  EXPECT_GE(steps_while_minimised, 3u);
+  EXPECT_TRUE(deal.Followed()) << deal.verdict;
 }
 
 }  // namespace

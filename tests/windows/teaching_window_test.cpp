@@ -537,7 +537,7 @@ TEST_F(SwappedNames, TwoDealsOutOfOrderAreSaidTheNamesArePutRightAndTheBuiltInSt
             BuildTemplateBank(LoadProgramPictures().imgTemplet).TemplateCrcs);
   EXPECT_FALSE(form_->TrayMenu().IsEnabled(TfrmMain::kViewLearnedCommand));
   EXPECT_FALSE(form_->TrayMenu().IsEnabled(TfrmMain::kRestoreBuiltInCommand));
-  EXPECT_EQ(form_->GetTrayIcon().Hint, L"Vantrel");
+  EXPECT_EQ(form_->GetTrayIcon().Hint, L"Vantrel：正在记牌") << "the learned strip's part gone";
 }
 
 }  // namespace

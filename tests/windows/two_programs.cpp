@@ -1,6 +1,7 @@
 // Starting, finding and ending Vantrel.exe and the stand-in game for the two-program tests.
 #include "tests/windows/two_programs.h"
 
+#include "tracking/table_geometry.h"
 #include "win32/win32_tray_icon.h"
 
 namespace vantrel::wine_test {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/geometry.h"
 #include "tests/windows/wine_harness.h"
 #include "tools/vantrel-table/table_messages.h"
 #include "tracking/table_geometry.h"

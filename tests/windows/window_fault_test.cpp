@@ -157,7 +157,7 @@ TEST_F(WindowFaults, AGameResizedAfterAttachmentKeepsTheWidthTakenAtAttachment) 
   }
 }
 
-TEST_F(WindowFaults, OfTwoGameWindowsTheOneFoundKeepsTheOverlayUntilF2MovesIt) {
+TEST_F(WindowFaults, OfTwoGameWindowsTheOneFoundKeepsTheOverlayUntilF2MovesItOrItCloses) {
   HWND one = StartTable(L"", 0, 0);
   HWND two = StartTable(L"", 120, 200);
   ASSERT_NE(one, nullptr);
@@ -177,12 +177,6 @@ TEST_F(WindowFaults, OfTwoGameWindowsTheOneFoundKeepsTheOverlayUntilF2MovesIt) {
   EXPECT_TRUE(HoldsFor([&] { return Marked(OverlayIn(found)) && OverlayIn(other) == nullptr; },
                        kQuietPeriod));
 
-  // The attached one closes while the other is still there: nothing detaches or attaches.
-  PostMessageW(found, WM_CLOSE, 0, 0);
-  ASSERT_TRUE(tables_[found == one ? 0 : 1]->WaitForExit(kReactTimeout));
-  EXPECT_TRUE(
-      HoldsFor([&] { return VantrelAlive() && OverlayIn(other) == nullptr; }, kQuietPeriod));
-
   // F2 over the other one attaches there.
   RECT r{};
   GetWindowRect(other, &r);
@@ -191,6 +185,14 @@ TEST_F(WindowFaults, OfTwoGameWindowsTheOneFoundKeepsTheOverlayUntilF2MovesIt) {
   PressKeys({VK_F2});
   EXPECT_NE(WaitForOverlay(other, kReactTimeout), nullptr);
   EXPECT_TRUE(WaitUntil([&] { return LogoIntact(other); }, kReactTimeout));
+  EXPECT_TRUE(HoldsFor([&] { return OverlayIn(found) == nullptr; }, kQuietPeriod / 2));
+
+  // The attached one closes while the first is still there: the strip goes back to the first.
+  PostMessageW(other, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(tables_[other == one ? 0 : 1]->WaitForExit(kReactTimeout));
+  EXPECT_NE(WaitForOverlay(found, kReactTimeout), nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return LogoIntact(found); }, kReactTimeout));
+  EXPECT_TRUE(VantrelAlive());
 }
 
 TEST_F(WindowFaults, WithF2TakenByAnotherProgramTheGameIsStillAttached) {
