@@ -87,6 +87,8 @@ class OverlayCore final : private TrackerDrawing, private TableCheck {
   // The table as every read takes it now: where it was found, or, while unfound, where the logo
   // is stamped.
   const TableGeometry& Table() const { return table_; }
+  // Where the logo is stamped, in window coordinates.
+  Rect LogoRect() const;
   // The exit button in overlay coordinates, as FormShow placed it.
   Rect ExitButtonRect() const;
   const OverlayTrackerState& DealPart() const { return deal_; }
@@ -108,7 +110,6 @@ class OverlayCore final : private TrackerDrawing, private TableCheck {
   Point ClientOffset() const;
   // What the search must not read: the stamped logo, and the strip where the client area has it.
   std::vector<Rect> Unread() const;
-  Rect LogoRect() const;
   // The table found at `offset`: the geometry moves, and the logo with it.
   void MoveTable(Point offset);
 
