@@ -73,7 +73,7 @@ TEST(LearnedStrip, TheFormUsesALearnedStripFromItsFolderAndSaysSo) {
   Started started(folder);
   EXPECT_TRUE(started.form->LearnedStrip());
   EXPECT_EQ(started.form->GetTrayIcon().Hint,
-            L"Vantrel\uFF1A\u5DF2\u5B66 53 \u5F20\u724C\uFF08vantrel-cards.bmp\uFF09");
+            L"Vantrel：正在寻找“斗地主”窗口；已学 53 张牌（vantrel-cards.bmp）");
   EXPECT_EQ(started.form->Pictures().imgTemplet, learned);
   const TemplateBank bank = BuildTemplateBank(learned);
   EXPECT_EQ(started.form->Bank().TemplateCrcs, bank.TemplateCrcs);
@@ -90,9 +90,11 @@ TEST(LearnedStrip, ADamagedStripLeavesTheBuiltInOneAndTheHintSaysWhy) {
   Started started(folder);
   EXPECT_FALSE(started.form->LearnedStrip());
   const std::wstring& hint = started.form->GetTrayIcon().Hint;
-  EXPECT_EQ(hint.rfind(L"Vantrel\uFF1Avantrel-cards.bmp \u65E0\u6CD5\u4F7F\u7528\uFF08", 0), 0u)
-      << "the hint is not \"Vantrel：vantrel-cards.bmp 无法使用（...）\"";
-  EXPECT_EQ(hint.back(), L'\uFF09');
+  EXPECT_EQ(hint.rfind(L"Vantrel：正在寻找“斗地主”窗口；vantrel-cards.bmp 无法使用（", 0), 0u)
+      << "the hint is not \"Vantrel：正在寻找“斗地主”窗口；vantrel-cards.bmp 无法使用（...）\"";
+  // Whole, or shortened to the tray's length.
+  EXPECT_TRUE(hint.back() == L'）' || (hint.back() == L'…' && hint.size() == kTrayHintLimit))
+      << ::testing::PrintToString(hint);
   EXPECT_GT(hint.size(), 30u) << "no reason given";
   EXPECT_EQ(started.form->Bank().TemplateCrcs, BuildTemplateBank(built_in).TemplateCrcs);
 }
@@ -100,7 +102,7 @@ TEST(LearnedStrip, ADamagedStripLeavesTheBuiltInOneAndTheHintSaysWhy) {
 TEST(LearnedStrip, WithoutTheFileTheHintIsPlain) {
   Started started(FreshTestFolder("no-strip"));
   EXPECT_FALSE(started.form->LearnedStrip());
-  EXPECT_EQ(started.form->GetTrayIcon().Hint, L"Vantrel");
+  EXPECT_EQ(started.form->GetTrayIcon().Hint, L"Vantrel：正在寻找“斗地主”窗口");
 }
 
 TEST(LearnedStrip, OfTheStripsBesideTheProgramAndTheLocalOneThatServeTheOneWrittenLastIsUsed) {
@@ -178,7 +180,7 @@ TEST(LearnedStrip, ASaveThatCanWriteNowhereSaysWhyAndChangesNothing) {
   EXPECT_EQ(writes, 2) << "beside the program, then the local folder";
   EXPECT_FALSE(started.form->LearnedStrip());
   EXPECT_EQ(started.form->Bank().TemplateCrcs, before.TemplateCrcs);
-  EXPECT_EQ(started.form->GetTrayIcon().Hint, L"Vantrel");
+  EXPECT_EQ(started.form->GetTrayIcon().Hint, L"Vantrel：正在寻找“斗地主”窗口");
 
   // The same sheet where the program's folder can be written: saved there, in use at once.
   Started writable(

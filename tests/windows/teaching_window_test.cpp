@@ -261,9 +261,8 @@ TEST_F(Teaching, CornersCollectedOverAFewDealsNamedInTheWindowAndSavedTrackTheNe
   EXPECT_FALSE(std::filesystem::exists(beside_ / "vantrel-cards.bmp"));
   EXPECT_TRUE(std::filesystem::exists(local_ / "vantrel-cards.bmp"));
   EXPECT_TRUE(form_->LearnedStrip());
-  // "Vantrel：已学 54 张牌（vantrel-cards.bmp）"
-  EXPECT_EQ(form_->GetTrayIcon().Hint,
-            L"Vantrel\uFF1A\u5DF2\u5B66 54 \u5F20\u724C\uFF08vantrel-cards.bmp\uFF09");
+  // Every card named: none is said to be unknown any more.
+  EXPECT_EQ(form_->GetTrayIcon().Hint, L"Vantrel：正在记牌；已学 54 张牌（vantrel-cards.bmp）");
   EXPECT_TRUE(form_->Corners().Empty());
 
   // The very next deal, with the bank built from the saved strip: no mismatch at any frame.
