@@ -18,9 +18,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/windows/game_thread.h"
+#include "tests/windows/kernel_handles.h"
 #include "tests/windows/test_folders.h"
 #include "tests/windows/wine_harness.h"
 #include "tools/vantrel-table/table_messages.h"
@@ -360,6 +362,48 @@ TEST(Exit, TheLogosSpotIsPaintedAgainByTheGameAtTheEnd) {
   EXPECT_TRUE(
       WaitUntil([&] { return logo_pixels() < picture.Width() * picture.Height() / 4; }, kTimeout))
       << logo_pixels() << " pixels of the logo left";
+}
+
+// A picture still being written when the program ends, as on a slow disk: the end does not wait
+// for it, and the write goes on to its end on its own thread.
+TEST(Exit, TheEndDoesNotWaitForAPictureStillBeingWritten) {
+  GameThread game(SteppedTable(23));
+  ASSERT_NE(game.Table(), nullptr) << game.Error();
+  const HWND window = game.Table()->Handle();
+  const OwnedKernelHandle go(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  std::atomic<bool> writing{false};
+  std::atomic<bool> written{false};
+  ShellCalls calls;
+  calls.write_table_picture = [&](const Bitmap&, const std::wstring&) {
+    writing = true;
+    WaitForSingleObject(go.Get(), INFINITE);
+    written = true;
+    return SavedTablePicture{};
+  };
+  TApplication application;
+  auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread(calls));
+  ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(*form, window); }, kTimeout));
+  SendMessageW(form->GetTrayIcon().Handle(), WM_COMMAND, MAKEWPARAM(TfrmMain::kSaveTableCommand, 0),
+               0);
+  ASSERT_TRUE(WaitUntil([&] { return writing.load(); }, kTimeout));
+
+  // A watchdog lets the write go after a few seconds: an end that waits for it ends then too, the
+  // write done before it.
+  const OwnedKernelHandle ended(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  std::thread watchdog([&] {
+    if (WaitForSingleObject(ended.Get(), 3000) != WAIT_OBJECT_0) SetEvent(go.Get());
+  });
+  PostMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(TfrmMain::kExitCommand, 0), 0);
+  application.Run();
+  ASSERT_TRUE(form->StopStrip(TfrmMain::kExitWaitMs));
+  form.reset();
+  const bool waited = written;
+  SetEvent(ended.Get());
+  watchdog.join();
+  EXPECT_FALSE(waited) << "the end waited for the write";
+  // The control: the write was under way all along, and ends once let go.
+  SetEvent(go.Get());
+  EXPECT_TRUE(WaitUntil([&] { return written.load(); }, kTimeout));
 }
 
 }  // namespace
