@@ -241,8 +241,8 @@ void TfrmMain::ReleaseAttachment() {
 }
 
 void TfrmMain::RepaintLogoSpot() {
-  // The game paints over the logo only when it repaints there; at the end nothing stamps it
-  // again, so the spot is asked for now, or the mark would stay until then.
+  // The game paints over the logo only when it repaints there: at the end nothing stamps it
+  // again, so the spot is asked for, or the mark would stay until then.
   if (OverlayForm && OverlayForm->Core() != nullptr)
     capture_.Repaint(OverlayForm->Core()->LogoRect());
 }
@@ -552,6 +552,10 @@ void TfrmMain::AttachToGameWindow(HWND window) {
   capture_.TakeGameRect();
   OverlayForm->SetSize(capture_.Width(), kOverlayHeight);
   OverlayForm->Show();
+  // The repaint asked for before the attachment may have come before the stamp: asked for again
+  // over the logo, a game that draws through GDI paints over it at once, even idle, so that the
+  // watch sees a repaint and the game is never taken for one that shows nothing.
+  RepaintLogoSpot();
   if (closing_) AbandonAttachment();
 }
 

@@ -259,7 +259,8 @@ class TfrmMain {
   void TellUnknownCards(std::size_t cards);
   // On the tray's thread: the hint and the menu's first line say the sight.
   void ShowSight(const HintSight& sight);
-  // On the strip's thread at the end: the game asked to paint the logo's spot again.
+  // On the strip's thread, after the stamp at attachment and at the end: the game asked to paint
+  // the logo's spot again.
   void RepaintLogoSpot();
   void TableSaved(const SavedTablePicture& saved);
   // A click on the balloon of a saved picture: its folder, with it selected.

@@ -188,6 +188,26 @@ TEST(NoPicture, AGameThatHasNotRepaintedSinceTheAttachmentIsToldAfterAMinuteOfSh
   CloseForm(*form);
 }
 
+// A game that draws through GDI, idle from before the attachment (stepped only when told, and
+// never told): it paints the logo's spot when asked to after the stamp, so it is never taken for
+// one that shows nothing.
+TEST(NoPicture, AGameIdleSinceBeforeTheAttachmentIsNotTold) {
+  std::atomic<long long> seconds{0};
+  ShellCalls calls;
+  calls.overlay.clock = [&] { return SteadyTime{} + std::chrono::seconds(seconds.load()); };
+  GameThread game(SteppedTable(23));
+  ASSERT_NE(game.Table(), nullptr) << game.Error();
+  TApplication application;
+  auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread(calls));
+  ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(*form, game.Table()->Handle()); }, kTimeout));
+  ASSERT_TRUE(WaitUntil([&] { return form->Overlay()->CardSteps() > 0; }, kTimeout))
+      << "no repaint seen after the attachment";
+  seconds = 600;
+  EXPECT_TRUE(HoldsFor([&] { return Says(*form, L"已连接，等待发牌"); }, 400))
+      << ::testing::PrintToString(State(*form));
+  CloseForm(*form);
+}
+
 // Shell_NotifyIconW refused, as at logon before the notification area is ready, until `ready`;
 // every balloon it takes recorded.
 struct NotificationArea {
@@ -350,8 +370,10 @@ TEST(Exit, TheLogosSpotIsPaintedAgainByTheGameAtTheEnd) {
     }
     return same;
   };
-  // The control: the logo is there, and the game, stepped only when told, leaves it.
-  ASSERT_EQ(logo_pixels(), picture.Width() * picture.Height());
+  // The control: the logo is there (stamped again after the game's repaint at the attachment),
+  // and the game, stepped only when told, leaves it.
+  ASSERT_TRUE(
+      WaitUntil([&] { return logo_pixels() == picture.Width() * picture.Height(); }, kTimeout));
   EXPECT_TRUE(HoldsFor([&] { return logo_pixels() == picture.Width() * picture.Height(); }, 300));
 
   PostMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(TfrmMain::kExitCommand, 0), 0);
