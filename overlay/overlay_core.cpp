@@ -35,6 +35,8 @@ void OverlayCore::FormShow() {
   // on a table lower than the layout's the logo's old place may lie over the moved deal probe, or
   // in the caption, which the game never repaints.
   table_ = GeometryAt(place_.Found() ? place_.Offset() : ClientOffset());
+  repainted_ = false;
+  unrepainted_since_ = clock_();
   StampLogo();
   exit_button_ = ExitButtonPos(w, pictures_.imgBtnQuit);
 }
@@ -57,9 +59,22 @@ void OverlayCore::StampLogo() {
 
 bool OverlayCore::tmrWatchUpdateTimer() {
   const Point probe = table_.probes.LogoProbe;
-  if (context_.ReadPixel(probe.x, probe.y) == kBlack) return false;
+  const Colour seen = context_.ReadPixel(probe.x, probe.y);
+  if (seen == kBlack) {
+    if (!unrepainted_since_) unrepainted_since_ = clock_();
+    return false;
+  }
+  if (seen == kInvalidColour) {
+    unrepainted_since_.reset();
+  } else {
+    repainted_ = true;
+  }
   StampLogo();
   return true;
+}
+
+bool OverlayCore::NoPicture() const {
+  return !repainted_ && unrepainted_since_ && clock_() - *unrepainted_since_ >= kNoPictureAfter;
 }
 
 std::vector<Rect> OverlayCore::Unread() const {

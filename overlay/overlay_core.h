@@ -18,7 +18,10 @@
 // lives as long as the program and is handed to every new overlay; all else starts fresh.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
+
 #include "capture/capture_context.h"
 #include "graphics/bitmap.h"
 #include "learning/corner_collection.h"
@@ -62,8 +65,15 @@ class OverlayCore final : private TrackerDrawing, private TableCheck {
   // Copies imgLogo into the game window at LogoPos.
   void StampLogo();
   // The repaint watch: true when the pixel at LogoProbe is not exactly black, after stamping the
-  // logo again - the caller then arms tmrWatchCard. False (nothing done) while it is black.
+  // logo again - the caller then arms tmrWatchCard. False (nothing done) while it is black. A
+  // probe that cannot be read (a minimised window) counts as not black here, but is no repaint.
   bool tmrWatchUpdateTimer();
+  // No repaint at all seen since FormShow, for kNoPictureAfter of watching a window that shows
+  // its pixels (the time a minimised window spends unreadable does not count, and starts the
+  // wait again): a game that draws without GDI (DirectX's flip model) never paints over the
+  // stamped logo. False from the first repaint on, so a game idle after it is not told.
+  bool NoPicture() const;
+  static constexpr std::chrono::minutes kNoPictureAfter{1};
   // One card step; the caller has disabled tmrWatchCard. While the table is unfound (or a search
   // is due again) the window is searched first; the tracker steps only over a found table.
   void tmrWatchCardTimer();
@@ -77,6 +87,8 @@ class OverlayCore final : private TrackerDrawing, private TableCheck {
   // The table as every read takes it now: where it was found, or, while unfound, where the logo
   // is stamped.
   const TableGeometry& Table() const { return table_; }
+  // Where the logo is stamped, in window coordinates.
+  Rect LogoRect() const;
   // The exit button in overlay coordinates, as FormShow placed it.
   Rect ExitButtonRect() const;
   const OverlayTrackerState& DealPart() const { return deal_; }
@@ -98,7 +110,6 @@ class OverlayCore final : private TrackerDrawing, private TableCheck {
   Point ClientOffset() const;
   // What the search must not read: the stamped logo, and the strip where the client area has it.
   std::vector<Rect> Unread() const;
-  Rect LogoRect() const;
   // The table found at `offset`: the geometry moves, and the logo with it.
   void MoveTable(Point offset);
 
@@ -110,6 +121,10 @@ class OverlayCore final : private TrackerDrawing, private TableCheck {
   Surface surface_;
   OverlayTrackerState deal_;
   TableGeometry table_{};
+  // The watch has seen the game repaint since FormShow.
+  bool repainted_ = false;
+  // Since when the watch has read the window's pixels without a break and seen no repaint.
+  std::optional<SteadyTime> unrepainted_since_;
   // What the game showed under the logo when it was stamped, kept while the logo may move.
   Bitmap under_logo_;
   Point exit_button_{};

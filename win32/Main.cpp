@@ -8,13 +8,16 @@
 #include "recognition/fingerprint.h"
 #include "recognition/template_strip.h"
 #include "shell/template_choice.h"
+#include "shell/tray_balloons.h"
 #include "shell/tray_hint.h"
+#include "shell/tray_sight.h"
 #include "tracking/table_geometry.h"
 #include "win32/win32_files.h"
 #include "win32/win32_folders.h"
 #include "win32/win32_form_window.h"
 #include "win32/win32_icon.h"
 #include "win32/win32_new_file.h"
+#include "win32/win32_show_in_folder.h"
 #include "win32/win32_single_instance.h"
 #include "win32/win32_text.h"
 
@@ -94,6 +97,9 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
   pictures_.imgTemplet = std::move(strip.strip);
   learned_strip_ = strip.learned;
   strip_hint_part_ = std::move(strip.hint_part);
+  pmTray.Add(kStateCommand, Utf16(HintStateText(sight_)));
+  pmTray.SetEnabled(kStateCommand, false);
+  pmTray.Add(0, L"-");
   pmTray.Add(kTeachCommand, L"\u5B66\u4E60\u724C\u9762\u2026",  // "学习牌面…"
              [this] { pmTeachClick(); });
   pmTray.SetEnabled(kTeachCommand, false);
@@ -115,11 +121,14 @@ TfrmMain::TfrmMain(TApplication& application, FormFolders folders, ShellCalls ca
   TrayIcon.PopupMenu = &pmTray;
   TrayIcon.LeftPopup = true;
   TrayIcon.AllowMessage = calls_.allow_message;
+  TrayIcon.Notify = calls_.notify;
   TrayIcon.OnStartup = [this](bool& ShowMainForm) { TrayIconStartup(ShowMainForm); };
   // A polite close of the tray's window from outside ends the program as "退出" does.
   TrayIcon.OnClose = [this] { pmExitClick(); };
 
   TrayIcon.Loaded();
+  // Windows 11 puts a new icon in the overflow: said at each start, once the icon is there.
+  TrayIcon.ShowBalloon(Utf16(kStartedTitle), Utf16(kStartedText), false);
   FormCreate();
   // The poll ticks on the strip's thread, with the bank it reads through.
   strip_.Run([this, bank = bank_, learned = learned_strip_] {
@@ -196,8 +205,13 @@ void TfrmMain::UpdateSight() {
   }
   HintSight now;
   now.attached = Attached && OverlayForm != nullptr;
+  now.refused = StillRefused();
+  // The core sees no readable pixels of a minimised window, and a hidden one is let go.
+  now.no_picture =
+      now.attached && OverlayForm->Core() != nullptr && OverlayForm->Core()->NoPicture();
   now.table = lasting_.table.Sight();
   now.names_doubtful = names_doubtful_;
+  now.unknown_cards = strip_unknown_cards_;
   if (now == strip_sight_) return;
   strip_sight_ = now;
   const bool tell = now.attached && now.table == TableSight::kNotFound &&
@@ -205,10 +219,17 @@ void TfrmMain::UpdateSight() {
                         told_not_found_.end();
   if (tell) told_not_found_.push_back(table_window_);
   main_.Address().Run([this, now, tell] {
-    sight_ = now;
-    TrayIcon.SetHint(TrayHint());
-    if (tell) TrayIcon.ShowBalloon(L"找不到牌桌", L"这个游戏窗口的布局与 Vantrel 不符。", true);
+    ShowSight(now);
+    if (tell) {
+      TrayIcon.ShowBalloon(Utf16(kTableNotFoundTitle), Utf16(kTableNotFoundText), true);
+    }
   });
+}
+
+void TfrmMain::ShowSight(const HintSight& sight) {
+  sight_ = sight;
+  TrayIcon.SetHint(TrayHint());
+  pmTray.SetCaption(kStateCommand, Utf16(HintStateText(sight_)));
 }
 
 void TfrmMain::TrayIconStartup(bool& ShowMainForm) {
@@ -227,8 +248,16 @@ void TfrmMain::ReleaseAttachment() {
   // Inside an attachment (the close query arrived while one of its calls waited), the attachment
   // gives back the overlay and the capture context as it unwinds, seeing the program closing.
   if (attaching_) return;
+  RepaintLogoSpot();
   DestroyOverlayForm();
   capture_.ReleaseCaptureContext();
+}
+
+void TfrmMain::RepaintLogoSpot() {
+  // The game paints over the logo only when it repaints there: at the end nothing stamps it
+  // again, so the spot is asked for, or the mark would stay until then.
+  if (OverlayForm && OverlayForm->Core() != nullptr)
+    capture_.Repaint(OverlayForm->Core()->LogoRect());
 }
 
 void TfrmMain::Close() {
@@ -290,24 +319,27 @@ bool TfrmMain::AttachedWindowShown() const {
 
 bool TfrmMain::Told(HWND window) {
   told_windows_.erase(std::remove_if(told_windows_.begin(), told_windows_.end(),
-                                     [](HWND w) { return !IsWindow(w); }),
+                                     [](const ToldRefusal& t) { return !IsWindow(t.window); }),
                       told_windows_.end());
-  return std::find(told_windows_.begin(), told_windows_.end(), window) != told_windows_.end();
+  return std::any_of(told_windows_.begin(), told_windows_.end(),
+                     [&](const ToldRefusal& t) { return t.window == window; });
+}
+
+Refusal TfrmMain::StillRefused() {
+  Told(nullptr);  // forgets the windows that have gone
+  return told_windows_.empty() ? Refusal::kNone : told_windows_.front().why;
 }
 
 void TfrmMain::TellStripRefused(HWND window, DWORD error) {
   if (Told(window)) return;
-  told_windows_.push_back(window);
-  const wchar_t* why =
-      error == ERROR_ACCESS_DENIED
-          // "游戏以管理员身份运行，Vantrel 也须以管理员身份运行。"
-          ? L"\u6E38\u620F\u4EE5\u7BA1\u7406\u5458\u8EAB\u4EFD\u8FD0\u884C\uFF0C"
-            L"Vantrel \u4E5F\u987B\u4EE5\u7BA1\u7406\u5458\u8EAB\u4EFD\u8FD0\u884C\u3002"
-          // "无法把记牌条放进游戏窗口。"
-          : L"\u65E0\u6CD5\u628A\u8BB0\u724C\u6761\u653E\u8FDB\u6E38\u620F\u7A97\u53E3\u3002";
-  main_.Address().Run([this, why] {
-    TrayIcon.ShowBalloon(L"\u8BB0\u724C\u6761\u65E0\u6CD5\u663E\u793A", why,
-                         true);  // "记牌条无法显示"
+  // Told from now on, whether or not the balloon can be shown: the hint says it while the window
+  // is there, and the balloon waits for the icon.
+  const Refusal why = error == ERROR_ACCESS_DENIED ? Refusal::kAdministrator : Refusal::kOther;
+  told_windows_.push_back(ToldRefusal{window, why});
+  HintSight refused;
+  refused.refused = why;
+  main_.Address().Run([this, text = Utf16(HintStateText(refused))] {
+    TrayIcon.ShowBalloon(Utf16(kRefusedTitle), text, true);
   });
 }
 
@@ -343,6 +375,21 @@ void TfrmMain::HandCornersOver() {
       [this, corners = lasting_.corners, generation = strip_corners_generation_]() mutable {
         CornersHandedOver(std::move(corners), generation);
       });
+}
+
+void TfrmMain::Stepped() {
+  HandCornersOver();
+  strip_unknown_cards_ = lasting_.corners.Empty() ? 0 : UnknownCardCount(lasting_.corners);
+  const bool under_way = OverlayForm && OverlayForm->Core() != nullptr &&
+                         OverlayForm->Core()->DealPart().DealState == kDealUnderWay;
+  if (unknown_news_.Stepped(under_way, strip_unknown_cards_)) {
+    main_.Address().Run([this, cards = strip_unknown_cards_] { TellUnknownCards(cards); });
+  }
+}
+
+void TfrmMain::TellUnknownCards(std::size_t cards) {
+  TrayIcon.ShowBalloon(TrayBalloon{Utf16(UnknownCardsTitle(cards)), Utf16(kUnknownCardsText), false,
+                                   [this] { pmTeachClick(); }});
 }
 
 void TfrmMain::CornersHandedOver(CornerCollection corners, unsigned generation) {
@@ -433,14 +480,19 @@ void TfrmMain::NamesChanged() {
   // What is known now is no longer collected; what is still unknown comes back as play goes on.
   corners_ = CornerCollection();
   ++corners_generation_;
-  sight_.names_doubtful = false;
-  TrayIcon.SetHint(TrayHint());
+  // The cards just named are known now, and the names in doubt changed: said at once, not at the
+  // strip's next poll.
+  HintSight known = sight_;
+  known.unknown_cards = 0;
+  known.names_doubtful = false;
+  ShowSight(known);
   // The overlay reads through the strip's thread's bank: swapped between two steps, the next
   // corner it reads is read by the new one. The hands read under the old names no longer count.
   strip_.Run([this, bank = bank_, learned = learned_strip_, generation = corners_generation_] {
     strip_bank_ = bank;
     strip_learned_ = learned;
     lasting_.corners = CornerCollection();
+    strip_unknown_cards_ = 0;
     strip_corners_generation_ = generation;
     corners_handed_ = false;
     hand_order_before_ = lasting_.tracker.HandOrder.DealsOutOfOrder();
@@ -479,7 +531,7 @@ std::optional<SaveFault> TfrmMain::SaveLearnedStrip(const TeachingSheet& sheet, 
   const int learned = LearnedCellCount(pictures_.imgTemplet);
   strip_hint_part_ = LearnedStripHintPart(learned);
   NamesChanged();
-  TrayIcon.ShowBalloon(L"\u724C\u9762\u5DF2\u4FDD\u5B58",  // "牌面已保存"
+  TrayIcon.ShowBalloon(Utf16(kStripSavedTitle),
                        Utf16(LearnedCountText(learned)) + L"\uFF1A" + saved_to, false);
   return std::nullopt;
 }
@@ -506,11 +558,18 @@ void TfrmMain::TableRead(Bitmap picture) {
 
 void TfrmMain::TableSaved(const SavedTablePicture& saved) {
   if (saved.fault.empty()) {
-    TrayIcon.ShowBalloon(L"\u724C\u684C\u56FE\u7247\u5DF2\u4FDD\u5B58",  // "牌桌图片已保存"
-                         saved.file, false);
+    TrayIcon.ShowBalloon(TrayBalloon{Utf16(kTableSavedTitle), saved.file, false,
+                                     [this, file = saved.file] { ShowTablePicture(file); }});
   } else {
-    TrayIcon.ShowBalloon(L"\u65E0\u6CD5\u4FDD\u5B58\u724C\u684C\u56FE\u7247",  // "无法保存牌桌图片"
-                         Utf16(saved.fault), true);
+    TrayIcon.ShowBalloon(Utf16(kTableNotSavedTitle), Utf16(saved.fault), true);
+  }
+}
+
+void TfrmMain::ShowTablePicture(const std::wstring& file) {
+  if (calls_.show_in_folder) {
+    calls_.show_in_folder(file);
+  } else {
+    ShowInFolder(file);
   }
 }
 
@@ -570,7 +629,7 @@ void TfrmMain::AttachToGameWindow(HWND window) {
       window, capture_, pictures_, strip_bank_, lasting_,
       [this, main] { main.Run([this] { TrayIcon.HideTaskbarIcon(); }); },
       [this, main] { main.Run([this] { Close(); }); }, calls_.overlay);
-  OverlayForm->OnStepped = [this] { HandCornersOver(); };
+  OverlayForm->OnStepped = [this] { Stepped(); };
   if (OverlayForm->Handle() == nullptr) {
     const DWORD error = OverlayForm->CreationError();
     AbandonAttachment();
@@ -587,6 +646,10 @@ void TfrmMain::AttachToGameWindow(HWND window) {
   capture_.TakeGameRect();
   OverlayForm->SetSize(capture_.Width(), kOverlayHeight);
   OverlayForm->Show();
+  // The repaint asked for before the attachment may have come before the stamp: asked for again
+  // over the logo, a game that draws through GDI paints over it at once, even idle, so that the
+  // watch sees a repaint and the game is never taken for one that shows nothing.
+  RepaintLogoSpot();
   if (closing_) AbandonAttachment();
 }
 
@@ -656,8 +719,7 @@ LRESULT TfrmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM
     }
     default:
       if (message != 0 && message == already_running_message_) {
-        // "Vantrel 已在运行。"
-        TrayIcon.ShowBalloon(L"Vantrel", L"Vantrel \u5DF2\u5728\u8FD0\u884C\u3002", false);
+        TrayIcon.ShowBalloon(Utf16(kStartedTitle), Utf16(kAlreadyRunningText), false);
         return 0;
       }
       break;

@@ -26,11 +26,17 @@
 // with the asynchronous call, and the table picture is encoded and written on a thread of its
 // own.
 //
-// The tray says what the player must know: a game window that refuses the strip (a game run as
-// administrator refuses a child window of a program that is not), once per window; F2 taken by
-// another program, in the hint; a second start of the program, in a balloon; learned names that
-// read the own hand out of order in two deals (tracking/hand_order_check.h), in the hint, once
-// per run.
+// The tray says what the player must know. What holds all the while, in the hint and in the menu's
+// greyed first line alike (shell/tray_hint.h): the state of what the program sees, from the
+// strip's thread at each poll (a window that refused the strip while it is there, no picture from
+// the game, the table, the cards not yet learned), and F2 taken by another program. What happens
+// once, in a balloon (shell/tray_balloons.h), waiting for the icon when it is not there yet: the
+// start and where the icon is; a game window that refuses the strip (a game run as administrator
+// refuses a child window of a program that is not), once per window; the first deal of the run
+// that showed cards the bank does not know, whose click opens the teaching window; a table
+// picture saved, whose click opens its folder with it selected; a second start of the program.
+// Learned names that read the own hand out of order in two deals (tracking/hand_order_check.h) are
+// said in the hint's state, once per run.
 #pragma once
 
 #include <windows.h>
@@ -51,6 +57,7 @@
 #include "shell/teaching_sheet.h"
 #include "shell/template_choice.h"
 #include "shell/tray_hint.h"
+#include "shell/tray_sight.h"
 #include "win32/frmInsert_P.h"
 #include "win32/frmTeach.h"
 #include "win32/win32_application.h"
@@ -110,6 +117,11 @@ struct ShellCalls {
   // ReplaceFileWith (win32_new_file.h), as the teaching window's save writes the learned strip:
   // throws with the reason when the file cannot be written.
   std::function<void(const std::wstring& path, std::span<const std::uint8_t> bytes)> write_strip;
+  // Shell_NotifyIconW, as the tray icon is put in the notification area and shows its balloons.
+  TCoolTrayIcon::NotifyCall notify;
+  // Opens the folder of a file with the file selected (ShowInFolder, win32_show_in_folder.h), as
+  // a click on the balloon of a saved table picture does.
+  std::function<void(const std::wstring& file)> show_in_folder;
   // Where the strip runs: a thread of its own, or the thread that makes the form, where a test
   // steps the form and the strip deterministically from one message loop.
   StripThreading strip_threading = StripThreading::kOwnThread;
@@ -137,6 +149,8 @@ class TfrmMain {
   // The tray menu's "查看已学牌面…" and "恢复内置牌面", while a learned strip is in use.
   static constexpr UINT kViewLearnedCommand = 103;
   static constexpr UINT kRestoreBuiltInCommand = 104;
+  // The tray menu's greyed first line, the state of what the program sees.
+  static constexpr UINT kStateCommand = 99;
   // Posted to the main window by the thread that wrote a table picture.
   static constexpr UINT kTablePictureSavedMessage = WM_APP + 0x42;
   // A minimised or maximised game is asked again for its restore after this long.
@@ -196,6 +210,7 @@ class TfrmMain {
   HWND Handle() const { return window_.Get(); }
   // As the tray's thread was last told.
   bool IsAttached() const { return attached_; }
+  const HintSight& Sight() const { return sight_; }
   // The strip's side, to be read on the strip's thread (or by a test that runs both on one).
   TfrmInsertType* Overlay() const { return OverlayForm.get(); }
   const Win32CaptureContext& Capture() const { return capture_; }
@@ -266,7 +281,21 @@ class TfrmMain {
   void TellStripRefused(HWND window, DWORD error);
   // Whether the window is one the tray has told about; forgets windows that have gone.
   bool Told(HWND window);
+  // Why a window still there refused the strip, if one did.
+  Refusal StillRefused();
+  // On the strip's thread after a step: the corners handed over, the unknown cards counted, and
+  // the news of them once per run.
+  void Stepped();
+  // On the tray's thread: the balloon after the first deal that showed unknown cards.
+  void TellUnknownCards(std::size_t cards);
+  // On the tray's thread: the hint and the menu's first line say the sight.
+  void ShowSight(const HintSight& sight);
+  // On the strip's thread, after the stamp at attachment and at the end: the game asked to paint
+  // the logo's spot again.
+  void RepaintLogoSpot();
   void TableSaved(const SavedTablePicture& saved);
+  // A click on the balloon of a saved picture: its folder, with it selected.
+  void ShowTablePicture(const std::wstring& file);
   std::wstring TrayHint() const;
   // On the strip's thread: the hint's state from what the strip knows now, handed to the tray's
   // thread when it changed, with the balloon for a table not found, once per window.
@@ -326,7 +355,14 @@ class TfrmMain {
   // An attachment is under way: a close query that arrives inside it (a message sent while one
   // of its calls waits) leaves the overlay and the capture context to it.
   bool attaching_ = false;
-  std::vector<HWND> told_windows_;
+  struct ToldRefusal {
+    HWND window = nullptr;
+    Refusal why = Refusal::kNone;
+  };
+  std::vector<ToldRefusal> told_windows_;
+  // The cards collected that the bank does not know, counted after each step, and when to tell.
+  std::size_t strip_unknown_cards_ = 0;
+  UnknownCardsNews unknown_news_;
   // What the hint says of the game now: as the strip's thread saw it last (strip_sight_), and as
   // the tray's thread was told it (sight_).
   HintSight strip_sight_;

@@ -48,7 +48,7 @@ TfrmInsertType::~TfrmInsertType() {
 
 void TfrmInsertType::FormCreate() {
   core_ = std::make_unique<OverlayCore>(context_, pictures_, bank_, lasting_,
-                                        GetSystemMetrics(SM_CXSCREEN));
+                                        GetSystemMetrics(SM_CXSCREEN), calls_.clock);
 }
 
 void TfrmInsertType::FormDestroy() {

@@ -40,6 +40,8 @@ struct OverlayCalls {
   CreateWindowCall create_window;
   // The strip drawn again after a repaint of the game: InvalidateRect(overlay, none, FALSE).
   std::function<void(HWND overlay)> redraw;
+  // The time the core's steps and its repaint watch happen at; the steady clock when empty.
+  StepClock clock;
 };
 
 class TfrmInsertType {

@@ -49,6 +49,16 @@ void Win32CaptureContext::ReleaseCaptureContext() {
   client_origin_.reset();
 }
 
+void Win32CaptureContext::Repaint(const Rect& region) const {
+  if (!IsOpen() || !client_origin_) return;
+  const InWindowDpiAwareness in_game(dpi_, game_context_);
+  // RedrawWindow counts from the client area; RDW_FRAME takes the part in the frame or caption.
+  const RECT in_client{region.Left - client_origin_->x, region.Top - client_origin_->y,
+                       region.Right - client_origin_->x, region.Bottom - client_origin_->y};
+  RedrawWindow(GameWnd(), &in_client, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 Colour Win32CaptureContext::ReadPixel(int x, int y) {
   if (!GameCanvas || GameCanvas->Handle == nullptr) return kInvalidColour;
   const InWindowDpiAwareness in_game(dpi_, game_context_);

@@ -58,6 +58,10 @@ class Win32CaptureContext final : public CaptureContext {
   int Width() const override { return GameRect.right - GameRect.left; }
   std::optional<Point> ClientOrigin() const override { return client_origin_; }
 
+  // Asks the game to paint `region` (window coordinates, frame included) again, as its own
+  // children: what the program stamped there goes. Only invalidated, never waited for.
+  void Repaint(const Rect& region) const;
+
   HWND GameWnd() const { return GameDC.Window(); }
   HDC GameDc() const { return GameDC.Get(); }
   const RECT& GetGameRect() const { return GameRect; }

@@ -22,6 +22,27 @@ void TPopupMenu::Popup(HWND owner, POINT at) const {
   PostMessageW(owner, WM_NULL, 0, 0);
 }
 
+void TPopupMenu::SetCaption(UINT id, const std::wstring& caption) {
+  for (TMenuItem& item : items_) {
+    if (item.Id == id) item.Caption = caption;
+  }
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof(info);
+  info.fMask = MIIM_STRING;
+  info.dwTypeData = const_cast<wchar_t*>(caption.c_str());
+  SetMenuItemInfoW(menu_.Get(), id, FALSE, &info);
+}
+
+std::wstring TPopupMenu::Caption(UINT id) const {
+  // As the menu holds it, not as it was asked for.
+  const int n = GetMenuStringW(menu_.Get(), id, nullptr, 0, MF_BYCOMMAND);
+  if (n <= 0) return {};
+  std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+  GetMenuStringW(menu_.Get(), id, text.data(), n + 1, MF_BYCOMMAND);
+  text.resize(static_cast<std::size_t>(n));
+  return text;
+}
+
 void TPopupMenu::SetEnabled(UINT id, bool enabled) {
   EnableMenuItem(menu_.Get(), id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }

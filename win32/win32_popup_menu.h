@@ -29,6 +29,9 @@ class TPopupMenu {
   void Add(UINT id, const std::wstring& caption, std::function<void()> on_click = {});
   // Opens the menu at `at` (screen coordinates) for `owner` and returns when it closes.
   void Popup(HWND owner, POINT at) const;
+  // A new caption for the item with this id (a line that says a state, kept up to date).
+  void SetCaption(UINT id, const std::wstring& caption);
+  std::wstring Caption(UINT id) const;
   // Greys the item with this id out, or makes it choosable again.
   void SetEnabled(UINT id, bool enabled);
   bool IsEnabled(UINT id) const;

@@ -81,7 +81,7 @@ TablePictureWriter::TablePictureWriter(UINT message, TablePictureWrite write)
 
 TablePictureWriter::~TablePictureWriter() {
   if (!thread_) return;
-  WaitForSingleObject(thread_.Get(), 10000);
+  WaitForSingleObject(thread_.Get(), kEndWaitMs);
   // A job whose message was posted but never taken is freed here; one still running when the
   // wait ended frees itself, its window being gone by then.
   MSG msg;

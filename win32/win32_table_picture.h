@@ -49,7 +49,12 @@ class TablePictureWriter {
   explicit TablePictureWriter(UINT message, TablePictureWrite write = {});
   TablePictureWriter(const TablePictureWriter&) = delete;
   TablePictureWriter& operator=(const TablePictureWriter&) = delete;
-  // Waits for a picture being written, a few seconds at most.
+  // At the end of the program a picture being written is waited for this long at most: the
+  // program ends within a second even on a slow disk. One not written by then is left to its
+  // thread, which ends with the process; it is written under a new name and moved to its own only
+  // whole (WriteNewFileWhole), so no half picture ever takes a picture's name.
+  static constexpr DWORD kEndWaitMs = 300;
+  // Waits for a picture being written, kEndWaitMs at most.
   ~TablePictureWriter();
 
   // Starts writing `picture`; false while another is being written. When the thread cannot be

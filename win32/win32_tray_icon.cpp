@@ -59,18 +59,35 @@ void TCoolTrayIcon::SetHint(const std::wstring& hint) {
   CallNotify(NIM_MODIFY, data);
 }
 
-bool TCoolTrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text, bool error) {
-  balloon_title_ = title;
-  balloon_text_ = text;
+bool TCoolTrayIcon::ShowBalloon(TrayBalloon balloon) {
+  balloon_title_ = balloon.title;
+  balloon_text_ = balloon.text;
   ++balloons_;
+  // Behind those that wait, so that they come in the order they were asked for.
+  if (waiting_.empty() && NotifyBalloon(balloon)) return true;
+  waiting_.push_back(std::move(balloon));
+  return false;
+}
+
+bool TCoolTrayIcon::NotifyBalloon(const TrayBalloon& balloon) {
   if (!shown_ || !window_) return false;
   NOTIFYICONDATAW data = IconData(NIF_INFO);
-  data.dwInfoFlags = error ? NIIF_ERROR : NIIF_INFO;
-  const std::size_t t = std::min<std::size_t>(title.size(), std::size(data.szInfoTitle) - 1);
-  title.copy(data.szInfoTitle, t);
-  const std::size_t n = std::min<std::size_t>(text.size(), std::size(data.szInfo) - 1);
-  text.copy(data.szInfo, n);
-  return CallNotify(NIM_MODIFY, data) != FALSE;
+  data.dwInfoFlags = balloon.error ? NIIF_ERROR : NIIF_INFO;
+  const std::size_t t =
+      std::min<std::size_t>(balloon.title.size(), std::size(data.szInfoTitle) - 1);
+  balloon.title.copy(data.szInfoTitle, t);
+  const std::size_t n = std::min<std::size_t>(balloon.text.size(), std::size(data.szInfo) - 1);
+  balloon.text.copy(data.szInfo, n);
+  if (CallNotify(NIM_MODIFY, data) == FALSE) return false;
+  ++balloons_shown_;
+  balloon_click_ = balloon.on_click;
+  return true;
+}
+
+void TCoolTrayIcon::ShowWaitingBalloons() {
+  std::size_t k = 0;
+  while (k < waiting_.size() && NotifyBalloon(waiting_[k])) ++k;
+  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(k));
 }
 
 void TCoolTrayIcon::AddIcon() {
@@ -84,7 +101,11 @@ void TCoolTrayIcon::AddIcon() {
   // A NIM_ADD that timed out in a busy Explorer may still have added the icon: then only a
   // NIM_MODIFY succeeds.
   shown_ = CallNotify(NIM_ADD, data) != FALSE || CallNotify(NIM_MODIFY, data) != FALSE;
-  if (shown_ || --add_tries_left_ <= 0) return;
+  if (shown_) {
+    ShowWaitingBalloons();
+    return;
+  }
+  if (--add_tries_left_ <= 0) return;
   SetTimer(window_.Get(), kAddRetryTimer, AddRetryInterval, nullptr);
 }
 
@@ -93,6 +114,27 @@ void TCoolTrayIcon::RemoveIcon() {
   NOTIFYICONDATAW data = IconData(0);
   CallNotify(NIM_DELETE, data);
   shown_ = false;
+}
+
+void TCoolTrayIcon::IconMessage(UINT message) {
+  switch (message) {
+    case WM_RBUTTONUP:
+    case WM_LBUTTONUP:
+      // The menu opens when the press is complete, so the release does not close it again.
+      if (message == WM_RBUTTONUP || LeftPopup) PopupAtPointer();
+      break;
+    case NIN_BALLOONUSERCLICK: {
+      // For the balloon shown last, the one on the screen: its click is kept while it may be
+      // there (a time-out or hide message may come after a new balloon has replaced the old one,
+      // so none clears it), and runs once, the balloon going with the click.
+      const std::function<void()> click = std::move(balloon_click_);
+      balloon_click_ = nullptr;
+      if (click) click();
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 void TCoolTrayIcon::PopupAtPointer() {
@@ -104,9 +146,7 @@ void TCoolTrayIcon::PopupAtPointer() {
 
 LRESULT TCoolTrayIcon::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == kCallbackMessage) {
-    // The menu opens when the press is complete, so the release does not close it again.
-    const UINT mouse = static_cast<UINT>(LOWORD(lparam));
-    if (mouse == WM_RBUTTONUP || (LeftPopup && mouse == WM_LBUTTONUP)) PopupAtPointer();
+    IconMessage(static_cast<UINT>(LOWORD(lparam)));
     return 0;
   }
   if (message == WM_COMMAND && HIWORD(wparam) == 0 && PopupMenu != nullptr) {

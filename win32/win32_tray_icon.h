@@ -5,6 +5,11 @@
 // loading; and the hiding of the application's taskbar button. It keeps a hidden window of its own
 // (class "TCoolTrayIcon") that receives the icon's mouse messages and the menu's commands.
 //
+// A balloon asked for while the icon is not in the notification area (at logon, before Explorer is
+// ready), or refused by it, waits and is shown once the icon is there. A balloon may carry what a
+// click on it does: the notification area says so with NIN_BALLOONUSERCLICK through the icon's
+// callback message, for the balloon shown last (each replaces the one before).
+//
 // At logon the program may start before the notification area is ready: an icon it refuses is
 // asked for again, a second apart, a few times; whenever the taskbar is made anew, the icon is put
 // back in any case.
@@ -16,6 +21,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "win32/win32_application.h"
 #include "win32/win32_handles.h"
@@ -23,6 +29,13 @@
 #include "win32/win32_popup_menu.h"
 
 namespace vantrel {
+
+struct TrayBalloon {
+  std::wstring title;  // at most 63 characters are shown
+  std::wstring text;   // at most 255
+  bool error = false;
+  std::function<void()> on_click;
+};
 
 class TCoolTrayIcon {
  public:
@@ -74,13 +87,19 @@ class TCoolTrayIcon {
   void HideTaskbarIcon();
   // Takes the icon out of the notification area now, as the destruction does.
   void RemoveIcon();
-  // A balloon from the icon: a title (at most 63 characters shown) and a text (at most 255).
-  // Returns whether the notification area took it; the last one asked for is kept.
-  bool ShowBalloon(const std::wstring& title, const std::wstring& text, bool error);
+  // A balloon from the icon. Returns whether the notification area took it now; else it waits
+  // for the icon. The last one asked for is kept.
+  bool ShowBalloon(TrayBalloon balloon);
+  bool ShowBalloon(const std::wstring& title, const std::wstring& text, bool error) {
+    return ShowBalloon(TrayBalloon{title, text, error, {}});
+  }
   const std::wstring& BalloonTitle() const { return balloon_title_; }
   const std::wstring& BalloonText() const { return balloon_text_; }
-  // How many balloons have been asked for.
+  // How many balloons have been asked for, and how many the notification area has taken.
   int Balloons() const { return balloons_; }
+  int BalloonsShown() const { return balloons_shown_; }
+  // The balloons waiting for the icon.
+  std::size_t BalloonsWaiting() const { return waiting_.size(); }
 
   HWND Handle() const { return window_.Get(); }
   bool IconShown() const { return shown_; }
@@ -92,6 +111,11 @@ class TCoolTrayIcon {
 
  private:
   void AddIcon();
+  // Shows the balloons that waited for the icon, in the order they were asked for.
+  void ShowWaitingBalloons();
+  bool NotifyBalloon(const TrayBalloon& balloon);
+  // The icon's callback message: the menu at a click, a balloon's click.
+  void IconMessage(UINT message);
   void PopupAtPointer();
   BOOL CallNotify(DWORD message, NOTIFYICONDATAW& data) const;
   NOTIFYICONDATAW IconData(UINT flags) const;
@@ -103,6 +127,10 @@ class TCoolTrayIcon {
   bool shown_ = false;
   int add_tries_left_ = kAddTries;
   int balloons_ = 0;
+  int balloons_shown_ = 0;
+  std::vector<TrayBalloon> waiting_;
+  // What a click on the balloon shown last does, until it is clicked.
+  std::function<void()> balloon_click_;
   std::wstring balloon_title_;
   std::wstring balloon_text_;
 };

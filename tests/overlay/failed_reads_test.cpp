@@ -1,7 +1,9 @@
 // A window that shows no pixels for a while (a minimised game): the steps whose reads fail are no
 // steps, so the deal goes on after the restore as if those repaints had not been; and a step in
 // which only a capture fails, after its probes were read, leaves the state, the surface and the
-// renderer's memory as they were.
+// renderer's memory as they were. And the watch's account of repaints, which a minimised window's
+// invalid reads are not part of: a game that has not repainted once since the strip was shown,
+// for a minute of showing its pixels, is one the program cannot see.
 #include <gtest/gtest.h>
 
 #include "capture/still_image_context.h"
@@ -124,6 +126,51 @@ TEST_F(FailedReads, AStepWhoseCaptureFailsAfterItsProbesChangesNothing) {
   core.tmrWatchUpdateTimer();
   core.tmrWatchCardTimer();
   EXPECT_NE(Snapshot(core.DealPart(), lasting.tracker), before);
+}
+
+// Each case plays a script of watch ticks, a second apart on the seam's clock: 'b' the window
+// shows the stamped logo still (no repaint), 'r' the game repaints, 'm' minimised (every read
+// fails). What NoPicture says after the script, and after one more second of the logo.
+TEST_F(FailedReads, NoRepaintForAMinuteOfAShownWindowIsNoPictureAndTheFirstRepaintEndsIt) {
+  const auto ticks = [](char what, int n) {
+    return std::string(static_cast<std::size_t>(n), what);
+  };
+  struct Case {
+    const char* what;
+    std::string script;
+    bool no_picture;
+    bool a_second_later;
+  } const cases[] = {
+      {"59 s of the logo", ticks('b', 59), false, true},
+      {"60 s of the logo", ticks('b', 60), true, true},
+      {"told, then the first repaint", ticks('b', 70) + "r", false, false},
+      {"a repaint, then idle for ten minutes", "bbr" + ticks('b', 600), false, false},
+      {"minimised 50 s, then 30 s of the logo", ticks('m', 50) + ticks('b', 30), false, false},
+      // The first read after the restore starts the minute.
+      {"minimised 50 s, then 60 s of the logo", ticks('m', 50) + ticks('b', 61), true, true},
+      {"40 s, minimised, 40 s", ticks('b', 40) + "m" + ticks('b', 40), false, false},
+      {"a minimised window never repaints", ticks('m', 120), false, false},
+  };
+  const Bitmap table = painter_.PaintWindow(sim::Game::Opening().table);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SteadyTime now{};
+    LastingState lasting;
+    Minimisable window(table);
+    OverlayCore core(window, pictures_, bank_, lasting, 1280, [&] { return now; });
+    core.FormShow();
+    EXPECT_FALSE(core.NoPicture());
+    const auto tick = [&](char what) {
+      now += std::chrono::seconds(1);
+      window.shows = what == 'm' ? Minimisable::Shows::kNothing : Minimisable::Shows::kEverything;
+      if (what == 'r') window.Show(table);  // the logo painted over
+      if (core.tmrWatchUpdateTimer()) core.tmrWatchCardTimer();
+    };
+    for (const char what : c.script) tick(what);
+    EXPECT_EQ(core.NoPicture(), c.no_picture);
+    tick('b');
+    EXPECT_EQ(core.NoPicture(), c.a_second_later);
+  }
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ FormFolders NoFiles() {
   return FormFolders{FreshTestFolder("no-strip"), FreshTestFolder("pictures"), {}};
 }
 
+// The balloon every start shows, before any other.
+constexpr int kStartBalloon = 1;
+
 void CloseForm(TfrmMain& form) {
   bool can_close = true;
   form.FormCloseQuery(can_close);
@@ -117,13 +120,9 @@ TEST(RefusedStrip, AWindowThatRefusesTheStripIsToldOfOnceAndLeftDetached) {
     DWORD error;
     const wchar_t* says;
   } cases[] = {
-      // "游戏以管理员身份运行，Vantrel 也须以管理员身份运行。"
       {"access denied: a game run as administrator", ERROR_ACCESS_DENIED,
-       L"\u6E38\u620F\u4EE5\u7BA1\u7406\u5458\u8EAB\u4EFD\u8FD0\u884C\uFF0CVantrel "
-       L"\u4E5F\u987B\u4EE5\u7BA1\u7406\u5458\u8EAB\u4EFD\u8FD0\u884C\u3002"},
-      // "无法把记牌条放进游戏窗口。"
-      {"any other failure", ERROR_NOT_ENOUGH_MEMORY,
-       L"\u65E0\u6CD5\u628A\u8BB0\u724C\u6761\u653E\u8FDB\u6E38\u620F\u7A97\u53E3\u3002"},
+       L"游戏是以管理员身份运行的：请退出 Vantrel，右键 Vantrel.exe → 以管理员身份运行"},
+      {"any other failure", ERROR_NOT_ENOUGH_MEMORY, L"无法把记牌器放进游戏窗口"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -138,15 +137,20 @@ TEST(RefusedStrip, AWindowThatRefusesTheStripIsToldOfOnceAndLeftDetached) {
     TApplication application;
     auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread(calls));
     const TCoolTrayIcon& tray = form->GetTrayIcon();
-    ASSERT_TRUE(WaitUntil([&] { return tray.Balloons() == 1; }, kTimeout)) << "nothing said";
-    EXPECT_EQ(tray.BalloonTitle(),
-              L"\u8BB0\u724C\u6761\u65E0\u6CD5\u663E\u793A");  // 记牌条无法显示
+    ASSERT_TRUE(WaitUntil([&] { return tray.Balloons() == kStartBalloon + 1; }, kTimeout))
+        << "nothing said";
+    EXPECT_EQ(tray.BalloonTitle(), L"记牌器无法显示");
     EXPECT_EQ(tray.BalloonText(), c.says);
+    // And the hint says it, as the menu's first line does, while the window is there.
+    ASSERT_TRUE(
+        WaitUntil([&] { return tray.Hint == std::wstring(L"Vantrel：") + c.says; }, kTimeout))
+        << "the hint says nothing of it";
+    EXPECT_EQ(form->TrayMenu().Caption(TfrmMain::kStateCommand), c.says);
     // Poll after poll: left alone, nothing said again, nothing to save.
     EXPECT_TRUE(HoldsFor(
         [&] {
-          return tray.Balloons() == 1 && creation.attempts == 1 && !form->IsAttached() &&
-                 form->Overlay() == nullptr && !form->Capture().IsOpen() &&
+          return tray.Balloons() == kStartBalloon + 1 && creation.attempts == 1 &&
+                 !form->IsAttached() && form->Overlay() == nullptr && !form->Capture().IsOpen() &&
                  !form->TrayMenu().IsEnabled(TfrmMain::kSaveTableCommand);
         },
         600));
@@ -156,7 +160,7 @@ TEST(RefusedStrip, AWindowThatRefusesTheStripIsToldOfOnceAndLeftDetached) {
     ASSERT_TRUE(MovePointer(g.left + 500, g.top + 400));
     form->HotKeyPressed(form->GetHotKeyId());
     EXPECT_EQ(creation.attempts, 2);
-    EXPECT_EQ(tray.Balloons(), 1);
+    EXPECT_EQ(tray.Balloons(), kStartBalloon + 1);
     EXPECT_FALSE(form->IsAttached());
 
     // Another game window that takes the strip is attached while the first is still there: the
@@ -168,7 +172,9 @@ TEST(RefusedStrip, AWindowThatRefusesTheStripIsToldOfOnceAndLeftDetached) {
     ASSERT_NE(other.Table(), nullptr) << other.Error();
     ASSERT_TRUE(WaitUntil([&] { return OverlayIdle(*form, other.Table()->Handle()); }, kTimeout));
     EXPECT_TRUE(form->TrayMenu().IsEnabled(TfrmMain::kSaveTableCommand));
-    EXPECT_EQ(tray.Balloons(), 1);
+    EXPECT_EQ(tray.Balloons(), kStartBalloon + 1);
+    // The refusing window still there: the hint goes on saying so, before the attachment.
+    EXPECT_EQ(tray.Hint, std::wstring(L"Vantrel：") + c.says);
     CloseForm(*form);
   }
 }
@@ -182,14 +188,16 @@ TEST(RefusedStrip, EachWindowThatRefusesIsToldOfOnce) {
   calls.overlay.create_window = creation.Call();
   TApplication application;
   auto form = std::make_unique<TfrmMain>(application, NoFiles(), OneThread(calls));
-  ASSERT_TRUE(WaitUntil([&] { return form->GetTrayIcon().Balloons() == 1; }, kTimeout));
+  ASSERT_TRUE(
+      WaitUntil([&] { return form->GetTrayIcon().Balloons() == kStartBalloon + 1; }, kTimeout));
   table::TableOptions options = SteppedTable(12);
   options.x = 200;
   GameThread second(options);
   ASSERT_NE(second.Table(), nullptr) << second.Error();
-  EXPECT_TRUE(WaitUntil([&] { return form->GetTrayIcon().Balloons() == 2; }, kTimeout))
+  EXPECT_TRUE(
+      WaitUntil([&] { return form->GetTrayIcon().Balloons() == kStartBalloon + 2; }, kTimeout))
       << "the second window was not told of";
-  EXPECT_TRUE(HoldsFor([&] { return form->GetTrayIcon().Balloons() == 2; }, 600));
+  EXPECT_TRUE(HoldsFor([&] { return form->GetTrayIcon().Balloons() == kStartBalloon + 2; }, 600));
   CloseForm(*form);
 }
 
@@ -246,10 +254,11 @@ TEST(SecondStart, TheSessionsMutexIsHeldOnceAndTheRunningFormSaysSo) {
 
   TApplication application;
   TfrmMain form(application, NoFiles(), OneThread());
-  ASSERT_EQ(form.GetTrayIcon().Balloons(), 0);
+  ASSERT_EQ(form.GetTrayIcon().Balloons(), kStartBalloon);
   TellRunningInstance(TfrmMain::kWindowClass, TfrmMain::kCaption);
-  ASSERT_TRUE(WaitUntil([&] { return form.GetTrayIcon().Balloons() == 1; }, kTimeout));
-  EXPECT_EQ(form.GetTrayIcon().BalloonText(), L"Vantrel \u5DF2\u5728\u8FD0\u884C\u3002");
+  ASSERT_TRUE(
+      WaitUntil([&] { return form.GetTrayIcon().Balloons() == kStartBalloon + 1; }, kTimeout));
+  EXPECT_EQ(form.GetTrayIcon().BalloonText(), L"Vantrel 已在运行。");
   EXPECT_FALSE(application.Terminated());
   CloseForm(form);
 }

@@ -92,7 +92,9 @@ TEST(LearnedStrip, ADamagedStripLeavesTheBuiltInOneAndTheHintSaysWhy) {
   const std::wstring& hint = started.form->GetTrayIcon().Hint;
   EXPECT_EQ(hint.rfind(L"Vantrel：正在寻找“斗地主”窗口；vantrel-cards.bmp 无法使用（", 0), 0u)
       << "the hint is not \"Vantrel：正在寻找“斗地主”窗口；vantrel-cards.bmp 无法使用（...）\"";
-  EXPECT_EQ(hint.back(), L'\uFF09');
+  // Whole, or shortened to the tray's length.
+  EXPECT_TRUE(hint.back() == L'）' || (hint.back() == L'…' && hint.size() == kTrayHintLimit))
+      << ::testing::PrintToString(hint);
   EXPECT_GT(hint.size(), 30u) << "no reason given";
   EXPECT_EQ(started.form->Bank().TemplateCrcs, BuildTemplateBank(built_in).TemplateCrcs);
 }

@@ -241,7 +241,8 @@ TEST_P(StripThreadForm, TheAttachmentTheCornersAndTheSavesBankAreHandedOver) {
 
   // The table's picture: read on the strip's thread, written on neither.
   form_->TrayMenu().Dispatch(TfrmMain::kSaveTableCommand);
-  ASSERT_TRUE(WaitUntil([&] { return form_->GetTrayIcon().Balloons() >= 2; }, kTimeout));
+  // After the start's balloon and the save's.
+  ASSERT_TRUE(WaitUntil([&] { return form_->GetTrayIcon().Balloons() >= 3; }, kTimeout));
   EXPECT_EQ(form_->GetTrayIcon().BalloonTitle(), L"\u724C\u684C\u56FE\u7247\u5DF2\u4FDD\u5B58");
   EXPECT_NE(picture_written_on_, 0u);
   EXPECT_NE(picture_written_on_, form_->Strip().Address().ThreadId());

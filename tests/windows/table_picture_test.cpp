@@ -33,6 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr DWORD kTimeout = 10000;
+// The balloon every start shows, before any other.
+constexpr int kStartBalloon = 1;
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -93,7 +95,7 @@ TEST(TablePicture, TheTrayMenuSavesTheGamesOwnPixelsWhereItSays) {
   EXPECT_FALSE(menu.IsEnabled(TfrmMain::kSaveTableCommand));
   ChooseSaveTable(*form);
   EXPECT_TRUE(FilesIn(pictures).empty());
-  EXPECT_TRUE(form->GetTrayIcon().BalloonText().empty());
+  EXPECT_EQ(form->GetTrayIcon().Balloons(), kStartBalloon);
 
   {
     GameThread game(SteppedTable(23));
@@ -206,11 +208,12 @@ TEST(TablePicture, ThePictureIsWrittenOffTheProgramsThreadWhichGoesOnMeanwhile) 
     ChooseSaveTable(*form);  // one picture at a time
     StepTracked(*form, window, 3);
     EXPECT_EQ(writes, 1);
-    EXPECT_EQ(form->GetTrayIcon().Balloons(), 0);
+    EXPECT_EQ(form->GetTrayIcon().Balloons(), kStartBalloon);
     EXPECT_TRUE(FilesIn(pictures).empty());
 
     SetEvent(go.Get());
-    ASSERT_TRUE(WaitUntil([&] { return form->GetTrayIcon().Balloons() == 1; }, kTimeout));
+    ASSERT_TRUE(
+        WaitUntil([&] { return form->GetTrayIcon().Balloons() == kStartBalloon + 1; }, kTimeout));
     const std::vector<fs::path> files = FilesIn(pictures);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(form->GetTrayIcon().BalloonText(), files[0].wstring());

@@ -339,9 +339,8 @@ TEST_F(Teaching, CornersCollectedOverAFewDealsNamedInTheWindowAndSavedTrackTheNe
   EXPECT_FALSE(std::filesystem::exists(beside_ / "vantrel-cards.bmp"));
   EXPECT_TRUE(std::filesystem::exists(local_ / "vantrel-cards.bmp"));
   EXPECT_TRUE(form_->LearnedStrip());
-  // The state, then what the strip says.
-  const std::wstring& hint = form_->GetTrayIcon().Hint;
-  EXPECT_NE(hint.find(L"；已学 54 张牌（vantrel-cards.bmp）"), std::wstring::npos) << hint.size();
+  // Every card named: none is said to be unknown any more.
+  EXPECT_EQ(form_->GetTrayIcon().Hint, L"Vantrel：正在记牌；已学 54 张牌（vantrel-cards.bmp）");
   EXPECT_TRUE(form_->Corners().Empty());
 
   // The very next deal, with the bank built from the saved strip: no mismatch at any frame.
