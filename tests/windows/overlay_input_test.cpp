@@ -125,8 +125,15 @@ TEST(OverlayInput, InputOnTheStripReachesNothingOfTheGameAndOnTheGameItDoes) {
   for (const InputCase& c : Inputs()) {
     for (const Place& p : places) {
       SCOPED_TRACE(std::string(c.what) + " " + p.where);
-      SetForegroundWindow(other.Get());
-      ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other.Get(); }, kTimeout));
+      // Asked again until it holds: a window of another process starting meanwhile (the desktop
+      // of a prefix just made) may take the foreground from it once.
+      ASSERT_TRUE(WaitUntil(
+          [&] {
+            if (GetForegroundWindow() == other.Get()) return true;
+            SetForegroundWindow(other.Get());
+            return false;
+          },
+          kTimeout));
       ASSERT_TRUE(MovePointer(p.at.x - 1, p.at.y));
       ASSERT_EQ(WindowFromPoint(p.at), p.under);
       // The move to the place has been seen where it went, and its messages are forgotten.
