@@ -86,6 +86,12 @@ constexpr Rect Moved(const Rect& r, Point by) {
   return {r.Left + by.x, r.Top + by.y, r.Right + by.x, r.Bottom + by.y};
 }
 
+// The top-left outline corner of bottom card k = 1..3 of the table `offset` off the layout.
+constexpr Point BottomCardAt(Point offset, int k) {
+  return {layout::kBottomCardLeft + layout::kBottomCardStep * (k - 1) + offset.x,
+          layout::kBottomCardTop + offset.y};
+}
+
 // The table at `offset` from the layout: what every reader reads and every probe tests.
 struct TableGeometry {
   Point offset{};
@@ -105,10 +111,7 @@ struct TableGeometry {
     return k == 1 ? BottomRect1 : k == 2 ? BottomRect2 : BottomRect3;
   }
   // The top-left outline corner of bottom card k = 1..3.
-  constexpr Point BottomCard(int k) const {
-    return {layout::kBottomCardLeft + layout::kBottomCardStep * (k - 1) + offset.x,
-            layout::kBottomCardTop + offset.y};
-  }
+  constexpr Point BottomCard(int k) const { return BottomCardAt(offset, k); }
   friend bool operator==(const TableGeometry&, const TableGeometry&) = default;
 };
 

@@ -88,8 +88,9 @@ class Band {
   Bitmap pixels_;
 };
 
+// At every offset of the search: the corner alone, not the whole geometry.
 Point CardAt(Point offset, int k) {
-  return TableAt(offset).BottomCard(k);
+  return BottomCardAt(offset, k);
 }
 
 // A few pixels of the three outlines: the corners, the top edge's middle and far end, the left
